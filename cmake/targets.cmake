@@ -1,0 +1,73 @@
+# The calls that declare the project's targets. Each takes the sources of the folder it is called from, and links
+# only what USES names: a dependency that points the wrong way does not link.
+
+include(GoogleTest)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+set(CMAKE_INSTALL_RPATH $ORIGIN/../lib)
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+
+# Structs of options are filled with designated initialisers that leave the other members at their defaults.
+add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_link_options(LINKER:--no-undefined)
+include_directories(${PROJECT_SOURCE_DIR})
+
+# Parsing Qt's headers is most of a file's compile time, so each set of them is compiled once for the whole project.
+function(scuola_header_set name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;USES")
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    add_library(${name}_headers OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_link_libraries(${name}_headers PUBLIC ${arg_USES})
+    target_precompile_headers(${name}_headers PRIVATE ${arg_HEADERS})
+endfunction()
+
+scuola_header_set(core HEADERS <QtCore> USES Qt6::Core)
+scuola_header_set(widgets HEADERS <QtWidgets> USES Qt6::Widgets)
+scuola_header_set(tests HEADERS <QtWidgets> <gmock/gmock.h> USES Qt6::Widgets Qt6::Test GTest::gmock)
+
+function(scuola_configure target header_set)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    target_sources(${target} PRIVATE ${sources})
+    target_link_libraries(${target} PUBLIC ${header_set}_headers ${ARGN})
+    target_precompile_headers(${target} REUSE_FROM ${header_set}_headers)
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
+# scuola_library(name [WIDGETS] USES ...): a shared library, on Qt Core alone unless WIDGETS is given.
+function(scuola_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg WIDGETS "" USES)
+    add_library(${name} SHARED)
+    if(arg_WIDGETS)
+        scuola_configure(${name} widgets ${arg_USES})
+    else()
+        scuola_configure(${name} core ${arg_USES})
+    endif()
+    install(TARGETS ${name} LIBRARY DESTINATION lib)
+endfunction()
+
+# scuola_module(name DELIVERABLE file USES ...): a library that the host loads at run time.
+function(scuola_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" DELIVERABLE USES)
+    scuola_library(${name} WIDGETS USES scuola_launch ${arg_USES})
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME ${arg_DELIVERABLE})
+endfunction()
+
+# scuola_program(name USES ...)
+function(scuola_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" USES)
+    add_executable(${name})
+    scuola_configure(${name} widgets ${arg_USES})
+endfunction()
+
+# scuola_tests(name USES ...): a test program. CTest runs each of its tests in a process of its own.
+function(scuola_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" USES)
+    add_executable(${name})
+    scuola_configure(${name} tests test_support ${arg_USES})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_PREFIX ${name}.)
+endfunction()

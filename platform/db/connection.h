@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/db/errors.h"
+
+#include <memory>
+
+namespace firebird {
+class Attachment;
+}
+
+/// Where a database is, and who opens it.
+struct ConnectionSettings
+{
+    QString database; ///< a file for the embedded engine, or HOST[/PORT]:PATH for a server
+    QString user = "SYSDBA";
+    QString password;
+
+    bool OnServer() const;
+};
+
+/// The way to one Firebird database. It opens when first used, and again after the server was lost.
+///
+/// Outside a `TZyTransaction` a SELECT reads through a read-only, read-committed transaction and every other
+/// statement commits by itself. Inside one, every statement joins it.
+class TZySQLConnection
+{
+public:
+    explicit TZySQLConnection(ConnectionSettings settings);
+    ~TZySQLConnection();
+    Q_DISABLE_COPY_MOVE(TZySQLConnection)
+
+    const ConnectionSettings &Settings() const { return settings; }
+
+    void Open();
+    /// Creates a database without tables and opens it. An existing file is never overwritten.
+    void Create();
+    /// Rolls back the running transaction, if there is one, and lets the database go.
+    void Close();
+    bool Connected() const;
+    bool InTransaction() const { return inTransaction; }
+
+    /// Whether the login holds the right.
+    bool AccessProfile(int right);
+
+private:
+    friend class TZyQuery;
+    friend class TZyTransaction;
+
+    const std::shared_ptr<firebird::Attachment> &Attached();
+
+    ConnectionSettings settings;
+    std::shared_ptr<firebird::Attachment> attachment;
+    bool inTransaction = false;
+};

@@ -1,0 +1,153 @@
+#include "platform/db/firebird/attachment.h"
+
+#include "platform/db/firebird/statement.h"
+#include "platform/db/firebird/status.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QtEndian>
+
+namespace firebird {
+namespace {
+
+constexpr char lockWaitSeconds = 3;
+constexpr size_t mostPrepared = 300;
+
+/// The embedded engine's default lock folder belongs to the system's Firebird server.
+void ChooseLockFolder()
+{
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/scuola/locks";
+    if (QDir().mkpath(folder))
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+}
+
+QByteArray ParameterBlock(const ConnectionSettings &settings, Attachment::Mode mode)
+{
+    QByteArray block(1, isc_dpb_version1);
+    const auto addText = [&](char tag, const QByteArray &text) {
+        const QByteArray fitted = text.left(UCHAR_MAX);
+        block.append(tag).append(static_cast<char>(fitted.size())).append(fitted);
+    };
+    const auto addNumber = [&](char tag, qint32 number) {
+        const qint32 bytes = qToLittleEndian(number);
+        addText(tag, QByteArray(reinterpret_cast<const char *>(&bytes), sizeof bytes));
+    };
+
+    addText(isc_dpb_utf8_filename, {});
+    addText(isc_dpb_lc_ctype, "UTF8");
+    addNumber(isc_dpb_sql_dialect, SQL_DIALECT_V6);
+    addText(isc_dpb_user_name, settings.user.toUtf8());
+    if (settings.OnServer()) {
+        addText(isc_dpb_password, settings.password.toUtf8());
+        addNumber(isc_dpb_connect_timeout, 10);
+    } else {
+        // Else a file that the engine cannot open is tried on a local server, whose error hides the real one.
+        addText(isc_dpb_config, "Providers=Engine12");
+    }
+    if (mode == Attachment::Mode::Create) {
+        addNumber(isc_dpb_page_size, 16384);
+        addText(isc_dpb_set_db_charset, "UTF8");
+    }
+    return block;
+}
+
+} // namespace
+
+Attachment::Attachment(const ConnectionSettings &settings, Mode mode)
+{
+    ChooseLockFolder();
+    const QByteArray name = settings.database.toUtf8();
+    const QByteArray block = ParameterBlock(settings, mode);
+    const auto size = static_cast<short>(block.size());
+    Status status;
+    if (mode == Mode::Create)
+        isc_create_database(status, 0, name.constData(), &handle, size, block.constData(), 0);
+    else
+        isc_attach_database(status, 0, name.constData(), &handle, size, block.constData());
+    if (status.Failed())
+        throw status.OpeningError(settings.database);
+}
+
+Attachment::~Attachment()
+{
+    Rollback();
+    Status ignored;
+    if (browsing)
+        isc_rollback_transaction(ignored, &browsing);
+    isc_detach_database(ignored, &handle);
+}
+
+void Attachment::Check(const Status &status)
+{
+    if (!status.Failed())
+        return;
+    const EZyDatabaseError error = status.Error();
+    lost = lost || error.GetReason() == EZyDatabaseError::Reason::ConnectionLost;
+    throw EZyDatabaseError(error);
+}
+
+isc_tr_handle *Attachment::Transaction()
+{
+    if (writing)
+        return &writing;
+    if (!browsing)
+        Start(browsing, {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait});
+    return &browsing;
+}
+
+void Attachment::StartWriting()
+{
+    Start(writing, {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait,
+                    isc_tpb_lock_timeout, 1, lockWaitSeconds});
+}
+
+void Attachment::Commit()
+{
+    Status status;
+    isc_commit_transaction(status, &writing);
+    Check(status);
+}
+
+void Attachment::Rollback() noexcept
+{
+    if (!writing)
+        return;
+    Status status;
+    isc_rollback_transaction(status, &writing);
+    // A transaction that cannot be ended would hold its locks for good; leaving the session ends it.
+    lost = lost || status.Failed();
+    writing = 0;
+}
+
+std::unique_ptr<Statement> Attachment::Prepare(const QString &sql)
+{
+    if (auto kept = prepared.extract(sql))
+        return std::move(kept.mapped());
+    return std::make_unique<Statement>(shared_from_this(), sql);
+}
+
+void Attachment::KeepPrepared(const QString &sql, std::unique_ptr<Statement> statement)
+{
+    if (statement->ChangesSchema())
+        return;
+    if (prepared.size() >= mostPrepared)
+        ForgetPrepared();
+    statement->CloseCursor();
+    prepared.try_emplace(sql, std::move(statement));
+}
+
+void Attachment::ForgetPrepared()
+{
+    prepared.clear();
+}
+
+void Attachment::Start(isc_tr_handle &transaction, std::initializer_list<char> options)
+{
+    Status status;
+    isc_start_transaction(status, &transaction, 1, &handle, static_cast<int>(options.size()), options.begin());
+    Check(status);
+}
+
+} // namespace firebird

@@ -1,0 +1,163 @@
+#include "platform/db/firebird/statement.h"
+
+#include "platform/db/firebird/attachment.h"
+#include "platform/db/firebird/status.h"
+
+#include <utility>
+
+namespace firebird {
+namespace {
+
+// An item of an information block is a tag byte, a length of two bytes and a value of that length.
+constexpr int itemHeader = 3;
+
+short ItemLength(const char *item)
+{
+    return static_cast<short>(isc_vax_integer(item + 1, 2));
+}
+
+int ItemValue(const char *item)
+{
+    return isc_vax_integer(item + itemHeader, ItemLength(item));
+}
+
+} // namespace
+
+Statement::Statement(const std::shared_ptr<Attachment> &attachment, const QString &sql) : owner(attachment)
+{
+    try {
+        Prepare(*attachment, sql);
+    } catch (...) {
+        Release(DSQL_drop);
+        throw;
+    }
+}
+
+Statement::~Statement()
+{
+    Release(DSQL_drop);
+}
+
+std::shared_ptr<Attachment> Statement::Owner() const
+{
+    auto attachment = owner.lock();
+    return attachment && !attachment->Lost() ? attachment : nullptr;
+}
+
+bool Statement::IsSelect() const
+{
+    return type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
+}
+
+int Statement::Execute(const QVariantList &values, const QStringList &names)
+{
+    const auto attachment = Owner();
+    CloseCursor();
+    Bind(*attachment, values, names);
+    if (ChangesSchema())
+        attachment->ForgetPrepared();
+
+    const bool returnsRow = !IsSelect() && output.Count() > 0;
+    Status status;
+    isc_dsql_execute2(status, attachment->Transaction(), &handle, SQL_DIALECT_V6, input.Descriptor(),
+                      returnsRow ? output.Descriptor() : nullptr);
+    attachment->Check(status);
+    cursorOpen = IsSelect();
+    if (returnsRow)
+        returnedRow = output.Read(*attachment);
+    return RowsChanged(*attachment);
+}
+
+std::optional<QVariantList> Statement::Fetch()
+{
+    if (!cursorOpen)
+        return std::exchange(returnedRow, std::nullopt);
+
+    constexpr ISC_STATUS noMoreRows = 100;
+    const auto attachment = Owner();
+    Status status;
+    if (isc_dsql_fetch(status, &handle, SQL_DIALECT_V6, output.Descriptor()) == noMoreRows) {
+        CloseCursor();
+        return std::nullopt;
+    }
+    attachment->Check(status);
+    return output.Read(*attachment);
+}
+
+void Statement::CloseCursor() noexcept
+{
+    returnedRow.reset();
+    if (std::exchange(cursorOpen, false))
+        Release(DSQL_close);
+}
+
+void Statement::Prepare(Attachment &attachment, const QString &sql)
+{
+    // The text goes as a C string: the server would run only what stands before the zero.
+    if (sql.contains(QChar::Null))
+        throw EZyDatabaseError(EZyDatabaseError::Reason::BadValue, "Il testo contiene un carattere non valido.");
+
+    Status status;
+    isc_dsql_allocate_statement(status, attachment.Handle(), &handle);
+    attachment.Check(status);
+    isc_dsql_prepare(status, attachment.Transaction(), &handle, 0, sql.toUtf8().constData(), SQL_DIALECT_V6, nullptr);
+    attachment.Check(status);
+
+    type = ItemValue(Information(attachment, isc_info_sql_stmt_type).constData());
+    input.Describe([&](XSQLDA *descriptor) {
+        isc_dsql_describe_bind(status, &handle, SQL_DIALECT_V6, descriptor);
+        attachment.Check(status);
+    });
+    output.Describe([&](XSQLDA *descriptor) {
+        isc_dsql_describe(status, &handle, SQL_DIALECT_V6, descriptor);
+        attachment.Check(status);
+    });
+    fields = std::make_shared<const FieldList>(output.Fields());
+}
+
+void Statement::Bind(Attachment &attachment, const QVariantList &values, const QStringList &names)
+{
+    if (values.size() != input.Count()) {
+        throw EZyInternalError(
+            QString("L'istruzione ha %1 parametri, ma ha ricevuto %2 valori.").arg(input.Count()).arg(values.size()));
+    }
+    for (int index = 0; index < input.Count(); ++index) {
+        try {
+            input.Write(attachment, index, values[index]);
+        } catch (const EZyDatabaseError &error) {
+            throw EZyDatabaseError(error.GetReason(), error.Message(), error.Detail(), names.value(index));
+        }
+    }
+}
+
+QByteArray Statement::Information(Attachment &attachment, char item)
+{
+    QByteArray block(64, isc_info_end);
+    Status status;
+    isc_dsql_sql_info(status, &handle, 1, &item, static_cast<short>(block.size()), block.data());
+    attachment.Check(status);
+    return block;
+}
+
+int Statement::RowsChanged(Attachment &attachment)
+{
+    if (type != isc_info_sql_stmt_insert && type != isc_info_sql_stmt_update && type != isc_info_sql_stmt_delete)
+        return 0;
+    const QByteArray block = Information(attachment, isc_info_sql_records);
+    int changed = 0;
+    for (const char *item = block.constData() + itemHeader; *item != isc_info_end;
+         item += itemHeader + ItemLength(item)) {
+        if (*item != isc_info_req_select_count)
+            changed += ItemValue(item);
+    }
+    return changed;
+}
+
+void Statement::Release(unsigned short how) noexcept
+{
+    Status ignored;
+    if (handle && Owner())
+        isc_dsql_free_statement(ignored, &handle, how);
+}
+
+} // namespace firebird
