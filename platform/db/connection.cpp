@@ -33,6 +33,13 @@ void TZySQLConnection::Create()
     attachment = std::make_shared<firebird::Attachment>(settings, firebird::Attachment::Mode::Create);
 }
 
+void TZySQLConnection::Drop() noexcept
+{
+    if (attachment)
+        attachment->Drop();
+    Close();
+}
+
 void TZySQLConnection::Close()
 {
     attachment.reset();

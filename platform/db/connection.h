@@ -34,6 +34,8 @@ public:
     void Open();
     /// Creates a database without tables and opens it. An existing file is never overwritten.
     void Create();
+    /// Undoes `Create`: deletes the open database, as far as the engine can still be reached, and closes.
+    void Drop() noexcept;
     /// Rolls back the running transaction, if there is one, and lets the database go.
     void Close();
     bool Connected() const;

@@ -121,6 +121,14 @@ void Attachment::Rollback() noexcept
     writing = 0;
 }
 
+void Attachment::Drop() noexcept
+{
+    Rollback();
+    ForgetPrepared();
+    Status ignored;
+    isc_drop_database(ignored, &handle);
+}
+
 std::unique_ptr<Statement> Attachment::Prepare(const QString &sql)
 {
     if (auto kept = prepared.extract(sql))

@@ -32,6 +32,8 @@ public:
     void StartWriting();
     void Commit();
     void Rollback() noexcept;
+    /// Deletes the database, which ends the session.
+    void Drop() noexcept;
 
     std::unique_ptr<Statement> Prepare(const QString &sql);
     void KeepPrepared(const QString &sql, std::unique_ptr<Statement> statement);
