@@ -1,0 +1,47 @@
+#include "platform/people/names.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QtEndian>
+
+QString PlainCapitals(const QString &text)
+{
+    static const QRegularExpression accents(R"(\p{M})");
+    // Unicode does not see these as a letter with an accent.
+    static const std::pair<QString, QString> spelledOut[] = {
+        {"Æ", "AE"}, {"Œ", "OE"}, {"Ø", "O"}, {"Đ", "D"}, {"Ð", "D"}, {"Ł", "L"}, {"Þ", "TH"},
+    };
+
+    QString plain = text.toUpper().normalized(QString::NormalizationForm_KD).remove(accents);
+    for (const auto &[letter, spelling] : spelledOut)
+        plain.replace(letter, spelling);
+    return plain;
+}
+
+QString TPuxNormalizeString::NormalizeString(const QString &text)
+{
+    static const QRegularExpression foreignToNames(R"([^\p{L}\p{M}'’ ])");
+    return text.simplified().remove(foreignToNames).simplified();
+}
+
+QString TPuxFilterString::filterString(const QString &name)
+{
+    static const QRegularExpression ignored(R"([\s'’])");
+    return PlainCapitals(name).remove(ignored);
+}
+
+QString IndexName(const QString &surname, const QString &name)
+{
+    const auto indexForm = [](const QString &text) {
+        return TPuxFilterString::filterString(TPuxNormalizeString::NormalizeString(text));
+    };
+    return indexForm(surname) + ' ' + indexForm(name);
+}
+
+int TPuxAnaIoccGen::Generate() const
+{
+    // Codes are stored, so this takes a standard digest: qHash may change from one Qt to the next.
+    const QString identity = IndexName(surname, name) + ' ' + birthDate.toString(Qt::ISODate);
+    const QByteArray digest = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256);
+    return qFromBigEndian<qint32>(digest.constData()) & std::numeric_limits<qint32>::max();
+}
