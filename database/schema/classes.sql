@@ -50,22 +50,25 @@ CREATE TABLE TCls_Classi (
 );
 CREATE INDEX IX_Cls_Start ON TCls_Classi (dStart);
 
-/* The classes spelled out; sClsDesc reads like "1A SCIENTIFICO". Outer joins keep the class first in
-   every plan, so that a condition on it, or an outer join to this view, goes through its indexes. */
+/* The classes spelled out; sClsDesc reads like "1A SCIENTIFICO". What is optional comes from sub-selects:
+   with an outer join here, a query that joins this view would have to begin by reading every class. */
 CREATE VIEW VCls_Classi AS
 SELECT cls.iClsId, cls.iDwgId, cls.iDwgSedId, cls.iAcsId, cls.iSezId, cls.iIndId, cls.iSpzId,
        cls.iClsOrdine, cls.dStart AS dStart_Cls, cls.dEnd AS dEnd_Cls,
-       acs.sAcsSDesc || COALESCE(sez.sSezSDesc, sez.sSezLDesc)
-           || COALESCE(' ' || ind.sIndLDesc, '') AS sClsDesc,
-       (SELECT ans.sAnsAnnoDesc FROM VAns_AnniScolast ans
-        WHERE cls.dStart BETWEEN ans.dAnsZyrosInizio AND ans.dAnsZyrosFine) AS sClsAnnoScol,
        acs.sAcsLDesc, acs.sAcsSDesc, acs.iAcsAnnoCorso, sez.sSezLDesc, sez.sSezSDesc,
-       ind.sIndLDesc, ind.sIndSDesc, ind.sIndCodMin, ind.sIndCod, spe.sSpeDesc, spe.sSpeCod
+       acs.sAcsSDesc || COALESCE(sez.sSezSDesc, sez.sSezLDesc)
+           || COALESCE((SELECT ' ' || sIndLDesc FROM TInd_Indirizzo WHERE iIndId = cls.iIndId), '') AS sClsDesc,
+       (SELECT sAnsAnnoDesc FROM VAns_AnniScolast
+        WHERE cls.dStart BETWEEN dAnsZyrosInizio AND dAnsZyrosFine) AS sClsAnnoScol,
+       (SELECT sIndLDesc FROM TInd_Indirizzo WHERE iIndId = cls.iIndId) AS sIndLDesc,
+       (SELECT sIndSDesc FROM TInd_Indirizzo WHERE iIndId = cls.iIndId) AS sIndSDesc,
+       (SELECT sIndCodMin FROM TInd_Indirizzo WHERE iIndId = cls.iIndId) AS sIndCodMin,
+       (SELECT sIndCod FROM TInd_Indirizzo WHERE iIndId = cls.iIndId) AS sIndCod,
+       (SELECT sSpeDesc FROM TInd_Indirizzo JOIN TSpe_Sperimentaz USING (iSpeId) WHERE iIndId = cls.iIndId) AS sSpeDesc,
+       (SELECT sSpeCod FROM TInd_Indirizzo JOIN TSpe_Sperimentaz USING (iSpeId) WHERE iIndId = cls.iIndId) AS sSpeCod
 FROM TCls_Classi cls
-LEFT JOIN TAcs_AnniCorso acs ON acs.iAcsId = cls.iAcsId
-LEFT JOIN TSez_Sezioni sez ON sez.iSezId = cls.iSezId
-LEFT JOIN TInd_Indirizzo ind ON ind.iIndId = cls.iIndId
-LEFT JOIN TSpe_Sperimentaz spe ON spe.iSpeId = ind.iSpeId
+JOIN TAcs_AnniCorso acs ON acs.iAcsId = cls.iAcsId
+JOIN TSez_Sezioni sez ON sez.iSezId = cls.iSezId
 WHERE cls.dDelete IS NULL;
 
 /* The study plans that a class follows. */

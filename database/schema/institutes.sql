@@ -74,7 +74,7 @@ SELECT link.iDwgSedId, link.iDwgId, link.iSedId, link.lDwgSedMain,
        sed.dStart AS dStart_Sed, sed.dEnd AS dEnd_Sed,
        link.dStart AS dStart_DwgSed, link.dEnd AS dEnd_DwgSed
 FROM TDwgSed link
-LEFT JOIN TSed_Sedi sed ON sed.iSedId = link.iSedId;
+JOIN TSed_Sedi sed ON sed.iSedId = link.iSedId;
 
 /* The predefined qualifications under which documents are signed. */
 CREATE TABLE TQua_Qualifiche (

@@ -64,4 +64,4 @@ CREATE VIEW VTog_TipOrdGrad AS
 SELECT tog.iScuTypOrdGraId, tog.iScuTplgId, tog.iScuGraId, tog.iScuTypId, tog.iScuOrdId,
        ord.sScuOrdSDesc
 FROM TScuTypOrdGra tog
-LEFT JOIN TScuOrd ord ON ord.iScuOrdId = tog.iScuOrdId;
+JOIN TScuOrd ord ON ord.iScuOrdId = tog.iScuOrdId;

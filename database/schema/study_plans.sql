@@ -146,20 +146,21 @@ CREATE TABLE TMatRmaPst (
     dDelete            D_Moment
 );
 
-/* The subjects of each plan, spelled out. The columns that end in _p are the main subject's. */
+/* The subjects of each plan, spelled out. The columns that end in _p are the main subject's. As in
+   VCls_Classi, sub-selects stand in for outer joins, which would fix the order of every query's joins. */
 CREATE VIEW VMatPst AS
 SELECT item.iMatRmaPstId, item.iPstId, item.iMatRmaId, item.iMatRmaPstOrdine, item.iMatRmaPstnInseg,
-       item.iMatRmaPstInMedia, item.iTstUstId,
-       rma.iMatId, mat.sMatLDesc, mat.sMatSDesc, mat.sMatCodMin,
-       rma.iMatId_p, main.sMatLDesc AS sMatLDesc_p, main.sMatSDesc AS sMatSDesc_p,
-       main.sMatCodMin AS sMatCodMin_p,
-       adi.sAdiLDesc, adi.sAdiSDesc, cma.sCmaDesc,
-       oan.sOanLDesc, oan.iOanSettimanali, oan.iOanAnnuali
+       item.iMatRmaPstInMedia, item.iTstUstId, rma.iMatId, rma.iMatId_p, mat.sMatLDesc, mat.sMatSDesc, mat.sMatCodMin,
+       (SELECT sMatLDesc FROM TMat_Materie WHERE iMatId = rma.iMatId_p) AS sMatLDesc_p,
+       (SELECT sMatSDesc FROM TMat_Materie WHERE iMatId = rma.iMatId_p) AS sMatSDesc_p,
+       (SELECT sMatCodMin FROM TMat_Materie WHERE iMatId = rma.iMatId_p) AS sMatCodMin_p,
+       (SELECT sAdiLDesc FROM TAdi_AreeDiscip WHERE iAdiId = COALESCE(item.iAdiId, mat.iAdiId)) AS sAdiLDesc,
+       (SELECT sAdiSDesc FROM TAdi_AreeDiscip WHERE iAdiId = COALESCE(item.iAdiId, mat.iAdiId)) AS sAdiSDesc,
+       (SELECT sCmaDesc FROM TCma_CategMateria WHERE iCmaId = item.iCmaId) AS sCmaDesc,
+       (SELECT sOanLDesc FROM TOan_OreAn WHERE iOanId = item.iOanId) AS sOanLDesc,
+       (SELECT iOanSettimanali FROM TOan_OreAn WHERE iOanId = item.iOanId) AS iOanSettimanali,
+       (SELECT iOanAnnuali FROM TOan_OreAn WHERE iOanId = item.iOanId) AS iOanAnnuali
 FROM TMatRmaPst item
-LEFT JOIN TMatRma rma ON rma.iMatRmaId = item.iMatRmaId
-LEFT JOIN TMat_Materie mat ON mat.iMatId = rma.iMatId
-LEFT JOIN TMat_Materie main ON main.iMatId = rma.iMatId_p
-LEFT JOIN TAdi_AreeDiscip adi ON adi.iAdiId = COALESCE(item.iAdiId, mat.iAdiId)
-LEFT JOIN TCma_CategMateria cma ON cma.iCmaId = item.iCmaId
-LEFT JOIN TOan_OreAn oan ON oan.iOanId = item.iOanId
+JOIN TMatRma rma ON rma.iMatRmaId = item.iMatRmaId
+JOIN TMat_Materie mat ON mat.iMatId = rma.iMatId
 WHERE item.dDelete IS NULL AND rma.dDelete IS NULL AND mat.dDelete IS NULL;
