@@ -1,0 +1,48 @@
+#include "platform/people/names.h"
+
+#include "tests/support/printing.h"
+
+namespace {
+
+int ControlCode(const QString &surname, const QString &name, QDate born)
+{
+    TPuxAnaIoccGen generator;
+    generator.SetCognome(surname);
+    generator.SetNome(name);
+    generator.SetDataNascita(born);
+    return generator.Generate();
+}
+
+TEST(Names, NormalisingLeavesAProperNameAloneAndDropsTheRest)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"Ștefan D'Angiò", "Ștefan D'Angiò"},
+        {"DELL’ORTO", "DELL’ORTO"},
+        {" De\tLuca  Rossi ", "De Luca Rossi"},
+        {"R0SSI 2 % JR.", "RSSI JR"},
+    };
+    for (const auto &[typed, normalised] : cases)
+        EXPECT_EQ(TPuxNormalizeString::NormalizeString(typed), normalised);
+}
+
+TEST(Names, TheIndexNameIgnoresCaseAccentsBlanksAndApostrophes)
+{
+    EXPECT_EQ(IndexName("d'Amicò", "Anna Maria"), "DAMICO ANNAMARIA");
+    EXPECT_EQ(IndexName("Weiß-Øster", "Łucja"), "WEISSOSTER LUCJA");
+    EXPECT_LT(IndexName("ROSS", "ZENO"), IndexName("ROSSI", "ADA"));
+}
+
+TEST(Names, TheControlCodeFollowsThePersonAndNotTheSpelling)
+{
+    const QDate born(1968, 3, 14);
+    // Stored codes would stop matching if this number ever changed.
+    const int code = 188732114;
+
+    EXPECT_EQ(ControlCode("BELLINI", "CARLA", born), code);
+    EXPECT_EQ(ControlCode(" Bellinì", "carla", born), code);
+    EXPECT_NE(ControlCode("BELLINO", "CARLA", born), code);
+    EXPECT_NE(ControlCode("BELLINI", "CARLO", born), code);
+    EXPECT_NE(ControlCode("BELLINI", "CARLA", {}), code);
+}
+
+} // namespace
