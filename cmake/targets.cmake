@@ -26,6 +26,9 @@ function(scuola_header_set name)
     target_precompile_headers(${name}_headers PRIVATE ${arg_HEADERS})
 endfunction()
 
+# Qt Test defines two macros that differ from folder to folder, which a shared header set cannot follow.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+
 scuola_header_set(core HEADERS <QtCore> USES Qt6::Core)
 scuola_header_set(widgets HEADERS <QtWidgets> USES Qt6::Widgets)
 scuola_header_set(tests HEADERS <QtWidgets> <gmock/gmock.h> USES Qt6::Widgets Qt6::Test GTest::gmock)
