@@ -50,7 +50,7 @@ INSERT INTO TScu_Scuole (iScuId, sScuMecCod, sScuLDesc, sScuSDesc, sScuIndirizzo
 INSERT INTO TScu_Scuole (iScuId, sScuMecCod, sScuLDesc, sScuSDesc, sScuIndirizzo, iComCapId, dEnd)
     VALUES (1000003, 'BOMM00301D', 'SCUOLA MEDIA DEL MULINO', 'MULINO', 'VIA DEL CANALE 7', 1000003, '2015-08-31');
 INSERT INTO TScu_Scuole (iScuId, sScuMecCod, sScuLDesc, sScuSDesc, sScuIndirizzo, iComCapId, dEnd)
-    VALUES (1000004, 'MOSS00401E', 'LICEO DELLE ACACIE', 'ACACIE', 'VIALE DELLE ACACIE 21', Example_Place('F257'), NULL);
+    VALUES (1000004, 'MOSS00401E', 'LICEO DELLE ACACIE', 'ACACIE', 'VIALE ACACIE 21', Example_Place('F257'), NULL);
 
 INSERT INTO TOtgScu (iOtgScuId, iScuId, iScuTypOrdGraId) VALUES (1000101, 1000001, 1000001);
 INSERT INTO TOtgScu (iOtgScuId, iScuId, iScuTypOrdGraId) VALUES (1000102, 1000002, 1000002);

@@ -64,7 +64,8 @@ BEGIN
         EXECUTE PROCEDURE Example_Lives(pupil, pupil, 1);
         EXECUTE PROCEDURE Example_Lives(mother, pupil, 1);
         EXECUTE PROCEDURE Example_Lives(father, pupil, 1);
-        INSERT INTO TTel_Telefono (iTelId, iAnaId, iTncId, sTelTelefono) VALUES (:mother, :mother, 2, '300 ' || :mother);
+        INSERT INTO TTel_Telefono (iTelId, iAnaId, iTncId, sTelTelefono)
+        VALUES (:mother, :mother, 2, '300 ' || :mother);
 
         /* Those past the first year of the lyceum were one class lower last year. */
         IF (class.number BETWEEN 2 AND 8 AND class.iAcsId > 1) THEN
