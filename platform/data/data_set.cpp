@@ -1,0 +1,287 @@
+#include "platform/data/data_set.h"
+
+#include "platform/data/comparison.h"
+#include "platform/data/schema.h"
+#include "platform/data/statement_shape.h"
+
+TZyDataSet::TZyDataSet(QObject *owner, const QString &name, const QString &commandText)
+    : QObject(owner), commandText(commandText)
+{
+    setObjectName(name);
+}
+
+TZySQLConnection &TZyDataSet::Connection() const
+{
+    if (!connection)
+        throw EZyInternalError(QString("%1 non è collegato a un database.").arg(objectName()));
+    return *connection;
+}
+
+bool TZyDataSet::HasParam(const QString &name) const
+{
+    return CreateParams(commandText).names.contains(name, Qt::CaseInsensitive);
+}
+
+void TZyDataSet::Open()
+{
+    if (!Active() || readText != commandText)
+        Reopen();
+}
+
+void TZyDataSet::Close()
+{
+    if (!Active())
+        return;
+    LeaveRow();
+    cache.reset();
+    position = -1;
+    OnRowsReplaced();
+    OnDataChange();
+}
+
+void TZyDataSet::Reopen(const TZyFieldValue &params)
+{
+    LeaveRow();
+    for (const auto &[name, value] : params)
+        Params.Add(name, value);
+    try {
+        Read();
+    } catch (...) {
+        Close(); // the rows on show belong to other parameters
+        throw;
+    }
+    OnRowsReplaced();
+    AfterOpen();
+    RowChanged();
+}
+
+void TZyDataSet::Follow(const TZyFieldValue &params)
+{
+    const auto isCurrent = [this](const auto &param) { return readParams[param.name] == param.value; };
+    if (!Active() || readText != commandText || !std::ranges::all_of(params, isCurrent))
+        Reopen(params);
+}
+
+void TZyDataSet::Refresh()
+{
+    if (!Active())
+        return;
+    LeaveRow();
+    ReadAgain(GetBookmark());
+}
+
+const FieldList &TZyDataSet::Fields() const
+{
+    static const FieldList none;
+    return cache ? *cache->Fields() : none;
+}
+
+QVariant TZyDataSet::Value(const QString &name) const
+{
+    return Active() ? ValueAt(Fields().IndexOf(name)) : QVariant();
+}
+
+QVariant TZyDataSet::ValueAt(int column) const
+{
+    return IsEmpty() ? QVariant() : cache->Row(position).at(column);
+}
+
+int TZyDataSet::AsInteger(const QString &name) const
+{
+    const QVariant value = Value(name);
+    return value.isNull() ? 0 : ToInteger(value);
+}
+
+int TZyDataSet::RecordCount()
+{
+    FetchAll();
+    return FetchedCount();
+}
+
+std::vector<Record> TZyDataSet::Rows()
+{
+    std::vector<Record> rows;
+    for (int row = 0, count = RecordCount(); row < count; ++row)
+        rows.push_back(RowAt(row));
+    return rows;
+}
+
+void TZyDataSet::FetchPacket()
+{
+    if (AllFetched())
+        return;
+    cache->FetchUpTo(FetchedCount() + std::max(PacketRecords, 1));
+    OnRowsFetched();
+}
+
+void TZyDataSet::FetchAll()
+{
+    if (AllFetched())
+        return;
+    cache->FetchAll();
+    OnRowsFetched();
+}
+
+void TZyDataSet::MoveTo(int row)
+{
+    if (IsEmpty())
+        return;
+    // One row beyond, so that `AtLast` knows.
+    while (!AllFetched() && FetchedCount() <= row + 1)
+        FetchPacket();
+    GoTo(std::clamp(row, 0, FetchedCount() - 1));
+}
+
+bool TZyDataSet::Locate(const TZyFieldValue &values)
+{
+    if (!Active())
+        return false;
+    std::vector<std::pair<int, QVariant>> wanted;
+    for (const auto &[name, value] : values)
+        wanted.emplace_back(Fields().IndexOf(name), value);
+    const int found = Find([&](int row) {
+        return std::ranges::all_of(
+            wanted, [&](const auto &cell) { return CompareValues(cache->Row(row)[cell.first], cell.second) == 0; });
+    });
+    OnRowsFetched();
+    return GoTo(found);
+}
+
+bool TZyDataSet::LocatePrefix(const QString &field, const QString &text)
+{
+    if (!Active())
+        return false;
+    const int column = Fields().IndexOf(field);
+    const QString prefix = SearchKey(text);
+    const int found = Find([&](int row) { return cache->KeyOf(row, column).startsWith(prefix); });
+    OnRowsFetched();
+    return GoTo(found);
+}
+
+void TZyDataSet::SetFilter(const QString &expression)
+{
+    RowArrangement wanted = arrangement;
+    wanted.filter = filtered ? expression : QString();
+    Rearrange(wanted);
+    filter = expression;
+}
+
+void TZyDataSet::SetFiltered(bool on)
+{
+    RowArrangement wanted = arrangement;
+    wanted.filter = on ? filter : QString();
+    Rearrange(wanted);
+    filtered = on;
+}
+
+void TZyDataSet::SetIndex(const QString &fields, bool descending)
+{
+    RowArrangement wanted = arrangement;
+    wanted.sortFields = fields;
+    wanted.descending = descending;
+    Rearrange(wanted);
+}
+
+void TZyDataSet::Narrow(const QString &field, const QString &text)
+{
+    RowArrangement wanted = arrangement;
+    wanted.prefixField = field;
+    wanted.prefix = text;
+    Rearrange(wanted);
+}
+
+const TZyDataSet::RowKey &TZyDataSet::Key()
+{
+    if (key)
+        return *key;
+    for (const QString &table : KeyTables()) {
+        if (const QString column = PrimaryKeyOf(Connection(), table); HasField(column) && !column.isEmpty())
+            return key.emplace(RowKey{table, column});
+    }
+    return key.emplace(RowKey{});
+}
+
+QStringList TZyDataSet::KeyTables() const
+{
+    return {FirstTableOf(readText)};
+}
+
+TZyDataSet::Bookmark TZyDataSet::GetBookmark()
+{
+    if (IsEmpty())
+        return {};
+    return {cache->Row(position)[std::max(Fields().Find(Key().column), 0)], position};
+}
+
+void TZyDataSet::ReadAgain(const Bookmark &bookmark)
+{
+    const int keyColumn = std::max(Fields().Find(Key().column), 0);
+    Read();
+    {
+        const auto tellViews = qScopeGuard([this] { OnRowsReplaced(); });
+        const auto hasKey = [&](int row) { return cache->Row(row).value(keyColumn) == bookmark.key; };
+        const int found = bookmark.key.isNull() ? -1 : Find(hasKey);
+        const int wanted = found >= 0 ? found : bookmark.position;
+        cache->FetchUpTo(wanted + 2);
+        position = std::min(wanted, FetchedCount() - 1);
+    }
+    RowChanged();
+    AfterRefresh();
+}
+
+void TZyDataSet::RowChanged()
+{
+    AfterScroll();
+    OnDataChange();
+}
+
+/// The old rows stay until the new ones are there, so a reading that fails never looks like an empty list.
+void TZyDataSet::Read()
+{
+    BeforeOpen();
+    auto fresh = std::make_unique<RowCache>(Connection(), commandText, Params);
+    fresh->FetchUpTo(PacketRecords > 0 ? PacketRecords : std::numeric_limits<int>::max());
+    fresh->Arrange(arrangement, -1);
+
+    if (readText != commandText)
+        key.reset();
+    readText = commandText;
+    readParams = Params;
+    cache = std::move(fresh);
+    position = FetchedCount() > 0 ? 0 : -1;
+}
+
+void TZyDataSet::Rearrange(const RowArrangement &wanted)
+{
+    if (wanted == arrangement)
+        return;
+    if (!Active()) {
+        arrangement = wanted;
+        return;
+    }
+    LeaveRow();
+    const int followed = cache->Arrange(wanted, position);
+    arrangement = wanted;
+    position = std::min(std::max(followed, 0), FetchedCount() - 1);
+    OnRowsReplaced();
+    RowChanged();
+}
+
+int TZyDataSet::Find(const std::function<bool(int)> &matches)
+{
+    for (int row = 0; cache->FetchUpTo(row + 1); ++row) {
+        if (matches(row))
+            return row;
+    }
+    return -1;
+}
+
+bool TZyDataSet::GoTo(int row)
+{
+    if (row >= 0 && row != position) {
+        LeaveRow();
+        position = row;
+        RowChanged();
+    }
+    return row >= 0;
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "platform/data/context.h"
+#include "platform/data/event.h"
+#include "platform/data/row_cache.h"
+
+/// The rows of a SELECT, with a current row. Rows arrive in packets, but counting, sorting, filtering and locating
+/// cover them all. It only reads; `TZyQueryCollection` adds editing.
+class TZyDataSet : public QObject
+{
+public:
+    /// Starts on the global connection.
+    TZyDataSet(QObject *owner, const QString &name, const QString &commandText = {});
+
+    void SetDBConnection(TZySQLConnection *value) { connection = value; }
+    TZySQLConnection &Connection() const;
+    /// Takes effect when the rows are next read.
+    void SetCommandText(const QString &sql) { commandText = sql; }
+    const QString &CommandText() const { return commandText; }
+    bool HasParam(const QString &name) const;
+
+    /// Values of the SELECT's parameters, for the next reading. One that is missing is NULL.
+    TZyFieldValue Params;
+    /// Rows in a packet; -1 for all at once.
+    int PacketRecords = 25;
+
+    // Reading
+
+    bool Active() const { return cache != nullptr; }
+    /// Does nothing when the dataset is open on this command text already.
+    void Open();
+    void Close();
+    /// Sets these parameters, reads the rows, open or not, and stands on the first.
+    void Reopen(const TZyFieldValue &params = {});
+    /// How a detail keeps up with its master: `Reopen`, unless it is open on these very values.
+    void Follow(const TZyFieldValue &params);
+    /// Reads the rows again and stays on the current one, or at its position when it has gone. Nothing when closed.
+    void Refresh();
+
+    // The current row. Its values are NULL when there is none, and while the dataset is closed.
+
+    /// Empty while closed.
+    const FieldList &Fields() const;
+    bool HasField(const QString &name) const { return Fields().Find(name) >= 0; }
+    QVariant Value(const QString &name) const;
+    virtual QVariant ValueAt(int column) const;
+    /// 0 for NULL.
+    int AsInteger(const QString &name) const;
+    /// The display text; empty for NULL.
+    QString AsString(const QString &name) const { return DisplayText(Value(name)); }
+
+    // All the rows, as filtered and sorted. A row being inserted is not among them.
+
+    bool IsEmpty() const { return position < 0; }
+    int RecordCount();
+    /// A copy to walk through without moving the current row.
+    std::vector<Record> Rows();
+    int FetchedCount() const { return cache ? cache->Available() : 0; }
+    Record RowAt(int row) const { return {cache->Fields(), cache->Row(row)}; }
+    bool AllFetched() const { return !cache || cache->Complete(); }
+    void FetchPacket();
+    void FetchAll();
+
+    // Moving
+
+    /// From 0; -1 when there are no rows.
+    int Position() const { return position; }
+    /// A position beyond either end means that end.
+    void MoveTo(int row);
+    void First() { MoveTo(0); }
+    void Prior() { MoveTo(position - 1); }
+    void Next() { MoveTo(position + 1); }
+    void Last() { MoveTo(RecordCount() - 1); }
+    bool AtLast() const { return AllFetched() && position == FetchedCount() - 1; }
+
+    /// Moves to the first row that has all these values; when there is none it answers false and stays.
+    bool Locate(const TZyFieldValue &values);
+    /// The same for the first row whose field begins with the text, whatever the case and the accents.
+    bool LocatePrefix(const QString &field, const QString &text);
+
+    // Filtering and sorting, in memory. Both outlast a new reading.
+
+    /// An expression of `CompileFilter`. A wrong one raises as soon as it applies, and leaves the dataset as it was.
+    void SetFilter(const QString &expression);
+    const QString &Filter() const { return filter; }
+    void SetFiltered(bool on);
+    bool Filtered() const { return filtered; }
+    /// `fields` are separated by ';'. None restores the order of the SELECT.
+    void SetIndex(const QString &fields, bool descending = false);
+    /// Keeps only the rows whose field begins with the text, on top of the filter.
+    void Narrow(const QString &field, const QString &text);
+
+    Event<> BeforeOpen;   ///< before every reading; it may still change the command text and the parameters
+    Event<> AfterOpen;    ///< after `Open` and `Reopen`
+    Event<> AfterRefresh; ///< after `Refresh`, and after the new reading that follows a save
+    Event<> AfterScroll;  ///< on another row, or on the first of a new reading, even an empty one
+    Event<> OnDataChange; ///< after `AfterScroll`, and whenever else the current row must be shown anew
+
+    Event<> OnRowsReplaced; ///< for views: forget every row
+    Event<> OnRowsFetched;  ///< for views: there are more rows at the end
+
+protected:
+    /// The table whose rows these are and its key column, which is among the fields; both empty when unknown.
+    struct RowKey
+    {
+        QString table;
+        QString column;
+    };
+
+    /// Finds a row again in a later reading: by its key, or failing that by its position.
+    struct Bookmark
+    {
+        QVariant key;
+        int position = 0;
+    };
+
+    const RowKey &Key();
+    /// The tables that may give the key, the likeliest first.
+    virtual QStringList KeyTables() const;
+    Bookmark GetBookmark();
+    void ReadAgain(const Bookmark &bookmark);
+    /// Runs before anything that takes the dataset off its current row, and may refuse by raising.
+    virtual void LeaveRow() {}
+    void RowChanged();
+
+private:
+    void Read();
+    void Rearrange(const RowArrangement &wanted);
+    int Find(const std::function<bool(int row)> &matches);
+    bool GoTo(int row);
+
+    TZySQLConnection *connection = qqoZyGlobConn;
+    QString commandText;
+    QString readText;
+    TZyFieldValue readParams;
+    std::unique_ptr<RowCache> cache;
+    std::optional<RowKey> key;
+    int position = -1;
+
+    RowArrangement arrangement;
+    QString filter;
+    bool filtered = false;
+};

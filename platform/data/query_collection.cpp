@@ -1,0 +1,194 @@
+#include "platform/data/query_collection.h"
+
+#include "platform/db/transaction.h"
+
+#include <ranges>
+
+void TZyQueryCollection::AddCompanion(TZyQueryCollection *companion)
+{
+    companion->principal = this;
+    companions.emplace_back(companion);
+}
+
+bool TZyQueryCollection::Modified() const
+{
+    return modified || std::ranges::any_of(companions, [](const auto &each) { return each && each->Modified(); });
+}
+
+bool TZyQueryCollection::CanInsert() const
+{
+    return Active() && WritesRows();
+}
+
+bool TZyQueryCollection::CanModify() const
+{
+    if (principal)
+        return CanInsert() && principal->CanModify();
+    return OnUnlockedRow() && (WritesRows() || !SQLUpdate.isEmpty() || OnSaveExtras.HasHandlers());
+}
+
+bool TZyQueryCollection::CanDelete() const
+{
+    return OnUnlockedRow() && (WritesRows() || !SQLDelete.isEmpty() || ZyBeforeDelete.HasHandlers());
+}
+
+void TZyQueryCollection::Insert()
+{
+    if (!CanInsert())
+        throw EZyException("In questo elenco non si possono inserire elementi.");
+    LeaveRow();
+    BeginEdit(EditMode::Inserting);
+}
+
+void TZyQueryCollection::Edit()
+{
+    if (IsEditing())
+        return;
+    if (!CanModify())
+        throw EZyException("L'elemento non può essere modificato.");
+    if (principal)
+        principal->Edit();
+    else
+        BeginEdit(EditMode::Editing);
+}
+
+void TZyQueryCollection::Post()
+{
+    if (principal)
+        return principal->Post();
+    if (!IsEditing())
+        return;
+
+    const std::vector<TZyQueryCollection *> parts = WithCompanionsInEdit();
+    for (TZyQueryCollection *part : parts)
+        part->OnUpdateRecord();
+
+    std::map<TZyQueryCollection *, Bookmark> bookmarks;
+    Atomically(Connection(), [&] {
+        for (TZyQueryCollection *part : parts) {
+            Bookmark &bookmark = bookmarks[part] = part->GetBookmark();
+            if (part == this || part->modified)
+                bookmark.key = part->WriteRow();
+        }
+    });
+
+    // The record is saved: no part may stay in edit, whatever happens to the readings that follow.
+    for (TZyQueryCollection *part : parts)
+        part->modified = false;
+    for (TZyQueryCollection *part : parts | std::views::drop(1))
+        part->EndEdit([] {});
+    EndEdit([&] {
+        for (TZyQueryCollection *part : parts | std::views::reverse)
+            part->ReadAgain(bookmarks[part]);
+    });
+}
+
+void TZyQueryCollection::Cancel()
+{
+    if (!IsEditing())
+        return;
+    const std::vector<TZyQueryCollection *> parts = WithCompanionsInEdit();
+    for (TZyQueryCollection *part : parts | std::views::reverse) {
+        if (part->mode == EditMode::Inserting)
+            part->EndEdit([part] { part->RowChanged(); });
+        else
+            part->EndEdit([part] { part->OnDataChange(); });
+    }
+}
+
+void TZyQueryCollection::Delete()
+{
+    LeaveRow();
+    if (!CanDelete())
+        throw EZyException("L'elemento non può essere cancellato.");
+    const Bookmark bookmark = GetBookmark();
+    Atomically(Connection(), [this] { DeleteRow(); });
+    ReadAgain(bookmark);
+}
+
+void TZyQueryCollection::SetValue(const QString &name, const QVariant &value)
+{
+    if (!IsEditing())
+        throw EZyInternalError(QString("%1 non è in modifica.").arg(objectName()));
+    const int column = Fields().IndexOf(name);
+    assigned.insert(column);
+    if (buffer[column] == value)
+        return;
+    buffer[column] = value;
+    modified = true;
+    OnFieldChange(Fields()[column].name);
+}
+
+QVariant TZyQueryCollection::ValueAt(int column) const
+{
+    return IsEditing() ? buffer.at(column) : TZyDataSet::ValueAt(column);
+}
+
+QVariant TZyQueryCollection::OldValue(const QString &name) const
+{
+    return mode == EditMode::Inserting ? QVariant() : TZyDataSet::ValueAt(Fields().IndexOf(name));
+}
+
+QStringList TZyQueryCollection::KeyTables() const
+{
+    QStringList tables = TZyDataSet::KeyTables();
+    for (const QString &statement : SQLInsert + SQLUpdate)
+        tables << ShapeOf(statement).table;
+    return tables;
+}
+
+void TZyQueryCollection::LeaveRow()
+{
+    if (Modified())
+        throw EZyException("Ci sono modifiche non salvate: salvarle o annullarle prima di proseguire.");
+    Cancel();
+}
+
+bool TZyQueryCollection::OnUnlockedRow() const
+{
+    return !IsEmpty() && !(HasField("iLocked") && Value("iLocked") == 1);
+}
+
+void TZyQueryCollection::BeginEdit(EditMode newMode)
+{
+    BeforeStateChange();
+    const bool inserting = newMode == EditMode::Inserting;
+    buffer = inserting ? QVariantList(static_cast<qsizetype>(Fields().size())) : RowAt(Position()).values;
+    assigned.clear();
+    mode = newMode;
+    if (inserting) {
+        RowChanged();
+        OnNewRecord();
+    }
+    for (const auto &companion : companions) {
+        if (companion && companion->CanInsert())
+            companion->BeginEdit(inserting || companion->IsEmpty() ? EditMode::Inserting : EditMode::Editing);
+    }
+    // What the program proposes for a new row is not the clerk's work, and may be dropped without a question.
+    const auto unmodified = qScopeGuard([this] { modified = false; });
+    AfterStateChange();
+}
+
+void TZyQueryCollection::EndEdit(const std::function<void()> &showRow)
+{
+    BeforeStateChange();
+    mode = EditMode::Browsing;
+    modified = false;
+    try {
+        showRow();
+    } catch (...) {
+        AfterStateChange();
+        throw;
+    }
+    AfterStateChange();
+}
+
+std::vector<TZyQueryCollection *> TZyQueryCollection::WithCompanionsInEdit()
+{
+    std::vector<TZyQueryCollection *> parts{this};
+    for (const auto &companion : companions) {
+        if (companion && companion->IsEditing())
+            parts.push_back(companion);
+    }
+    return parts;
+}

@@ -1,0 +1,142 @@
+// The part of TZyQueryCollection that turns a row into statements and runs them.
+
+#include "platform/data/query_collection.h"
+#include "platform/data/schema.h"
+
+#include <QDateTime>
+
+namespace {
+
+QString PlainStatement(StatementKind kind, const QString &table, const QString &key, const QStringList &columns)
+{
+    QStringList settings;
+    switch (kind) {
+    case StatementKind::Insert:
+        return QString("INSERT INTO %1 (%2) VALUES (:%3)")
+            .arg(table, (QStringList(key) + columns).join(", "), (QStringList("ZYGENID") + columns).join(", :"));
+    case StatementKind::Modify:
+        for (const QString &column : columns)
+            settings << QString("%1 = :%1").arg(column);
+        return QString("UPDATE %1 SET %2 WHERE %3 = :ZYCURRID").arg(table, settings.join(", "), key);
+    default:
+        return QString("DELETE FROM %1 WHERE %2 = :ZYCURRID").arg(table, key);
+    }
+}
+
+} // namespace
+
+/// Answers the key of the row written.
+QVariant TZyQueryCollection::WriteRow()
+{
+    if (mode == EditMode::Inserting) {
+        ZyBeforeInsert();
+        QVariant newKey = RunList(ListOrDefault(SQLInsert, StatementKind::Insert));
+        OnSaveExtras();
+        ZyAfterInsert();
+        return newKey;
+    }
+
+    RequireStoredRow();
+    ZyBeforeUpdate();
+    RunList(ListOrDefault(SQLUpdate, StatementKind::Modify));
+    OnSaveExtras();
+    // Again, since a hook may have waited on a question; from here on our own update locks the row.
+    RequireStoredRow();
+    ZyAfterUpdate();
+    return GetBookmark().key;
+}
+
+void TZyQueryCollection::DeleteRow()
+{
+    RequireStoredRow();
+    ZyBeforeDelete();
+    RunList(ListOrDefault(SQLDelete, StatementKind::Delete));
+    ZyAfterDelete();
+}
+
+/// Answers the key generated for the collection's own table, if one was.
+QVariant TZyQueryCollection::RunList(const QStringList &statements)
+{
+    QVariant newKey;
+    for (int index = 0; index < statements.size(); ++index) {
+        const StatementShape shape = ShapeOf(statements[index]);
+        TZyQueryProp prop{shape.table, shape.kind, index, EditedValues()};
+        const QString &currentKey = HasField(shape.currentKeyColumn) ? shape.currentKeyColumn : Key().column;
+        prop.Values.Add("ZYCURRID", currentKey.isEmpty() ? QVariant() : OldValue(currentKey));
+        prop.Values.Add("ZYCURRDATETIME", QDateTime::currentDateTime());
+
+        bool execute = true;
+        ZyBeforeExec(prop, execute);
+        if (!execute)
+            continue;
+        Run(statements[index], prop.Values, shape.table);
+        if (prop.Is(StatementKind::Insert, Key().table))
+            newKey = prop.Values["ZYGENID"];
+        ZyAfterExec(prop);
+    }
+    return newKey;
+}
+
+TZyFieldValue TZyQueryCollection::EditedValues() const
+{
+    TZyFieldValue values;
+    if (!IsEditing())
+        return values;
+    QStringList names;
+    OnListEdited(names);
+    for (const QString &name : names)
+        values.Add(name, Value(name));
+    for (const int column : assigned)
+        values.Add(Fields()[column].name, buffer[column]);
+    return values;
+}
+
+void TZyQueryCollection::Run(const QString &sql, TZyFieldValue &values, const QString &table)
+{
+    TZyQuery query(Connection(), sql);
+    for (const QString &name : query.ParamNames()) {
+        if (values.Contains(name))
+            continue;
+        if (SameName(name, u"ZYGENID"))
+            values.Add(name, lastGeneratedId = NewKey(Connection(), table));
+        else
+            values.Add(name, HasField(name) ? Value(name) : QVariant());
+    }
+    try {
+        query.ExecSQL(values);
+    } catch (const EZyDatabaseError &error) {
+        OnFieldAtFault(error.Column());
+        throw;
+    }
+}
+
+QStringList TZyQueryCollection::ListOrDefault(const QStringList &list, StatementKind kind)
+{
+    if (!AutoBuildSQL && (!list.isEmpty() || SQLInsert.isEmpty()))
+        return list;
+
+    const QString table = AutoBuildSQL ? FirstTableOf(CommandText()) : ShapeOf(SQLInsert.first()).table;
+    const QString key = PrimaryKeyOf(Connection(), table);
+    if (key.isEmpty() || !HasField(key))
+        throw EZyInternalError(QString("%1 non legge la chiave di %2.").arg(objectName(), table));
+
+    QStringList changed;
+    for (const TField &column : ColumnsOf(Connection(), table)) {
+        if (column.name != key && HasField(column.name) && Value(column.name) != OldValue(column.name))
+            changed << column.name;
+    }
+    if (kind == StatementKind::Modify && changed.isEmpty())
+        return {};
+    return {PlainStatement(kind, table, key, changed)};
+}
+
+/// A statement that finds no row succeeds, so a row that another clerk deleted must be looked for.
+void TZyQueryCollection::RequireStoredRow()
+{
+    const auto &[table, column] = Key();
+    if (table.isEmpty())
+        return;
+    const QString sql = QString("SELECT 1 FROM %1 WHERE %2 = :id").arg(table, column);
+    if (!SelectRow(Connection(), sql, {{"id", OldValue(column)}}))
+        throw EZyException("L'elemento è stato cancellato da un altro utente.");
+}
