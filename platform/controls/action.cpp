@@ -1,0 +1,89 @@
+#include "platform/controls/action.h"
+
+#include "platform/controls/appearance.h"
+#include "platform/controls/guard.h"
+#include "platform/controls/idle.h"
+
+#include <QApplication>
+#include <QShortcutEvent>
+
+namespace {
+
+QAction *InnermostActionFor(const QKeySequence &keys)
+{
+    for (const QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        for (QAction *action : widget->actions()) {
+            if (action->isEnabled() && action->shortcuts().contains(keys))
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TZyAction::TZyAction(QWidget *owner, const QString &name, const ActionLook &look, std::function<void()> execute)
+    : QAction(look.caption, owner), execute(std::move(execute))
+{
+    setObjectName(name);
+    if (!look.image.isEmpty())
+        setIcon(StockImage(look.image));
+    QString hint = look.hint.isEmpty() ? iconText() : look.hint;
+    if (!look.shortcut.isEmpty()) {
+        setShortcuts(QKeySequence::listFromString(look.shortcut));
+        hint += QString(" (%1)").arg(shortcut().toString(QKeySequence::NativeText));
+    }
+    setToolTip(hint);
+    setStatusTip(look.hint);
+    setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    owner->addAction(this);
+    Connect(this, &QAction::triggered, this, [this] { Execute(); });
+}
+
+void TZyAction::EnabledWhen(std::function<bool()> value)
+{
+    if (!condition)
+        OnIdle(this, [this] { Update(); });
+    condition = std::move(value);
+}
+
+void TZyAction::SetLocked(bool value)
+{
+    locked = value;
+    setVisible(!locked);
+    setEnabled(!locked);
+}
+
+bool TZyAction::Execute()
+{
+    // Keys typed ahead arrive with no idle moment between them.
+    Update();
+    if (!isEnabled())
+        return false;
+    execute();
+    return true;
+}
+
+bool TZyAction::event(QEvent *event)
+{
+    const auto *keys = event->type() == QEvent::Shortcut ? static_cast<QShortcutEvent *>(event) : nullptr;
+    if (!keys || !keys->isAmbiguous())
+        return QAction::event(event);
+    if (QAction *innermost = InnermostActionFor(keys->key()))
+        innermost->trigger();
+    return true;
+}
+
+void TZyAction::Update()
+{
+    if (condition)
+        setEnabled(!locked && condition());
+}
+
+TZyToolBar::TZyToolBar(QWidget *parent, const QString &name, const QString &caption) : QToolBar(caption, parent)
+{
+    setObjectName(name);
+    setIconSize({16, 16});
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}

@@ -1,0 +1,50 @@
+#include "platform/controls/appearance.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLibraryInfo>
+#include <QPalette>
+#include <QStandardPaths>
+#include <QTranslator>
+
+void SetUpAppearance()
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    auto *translator = new QTranslator(qApp);
+    if (translator->load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+
+    QIcon::setThemeSearchPaths(
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory));
+    QIcon::setThemeName("breeze");
+
+    // A light palette of our own: the icons and the colours that the windows use are made for one.
+    QApplication::setStyle("Fusion");
+    QPalette palette(QColor(0xf4, 0xf5, 0xf7), QColor(0xf4, 0xf5, 0xf7));
+    palette.setColor(QPalette::AlternateBase, QColor(0xf6, 0xf8, 0xfb));
+    palette.setColor(QPalette::Highlight, QColor(0x2a, 0x6f, 0xb8));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xcf, 0xdf, 0xf1));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, Qt::gray);
+    QApplication::setPalette(palette);
+}
+
+QIcon StockImage(const QString &name)
+{
+    static const QHash<QString, QString> themeNames = {
+        {"CLASSISMALL", "user-group-new"}, {"COLLAPSEALL", "collapse-all"},
+        {"COLLAPSENODE", "collapse"},      {"DESELECTALL", "edit-select-none"},
+        {"DUPLICAZIONE", "edit-copy"},     {"EXPANDALL", "expand-all"},
+        {"EXPANDNODE", "expand"},          {"INVERTISELECT", "edit-select-invert"},
+        {"PALLINO", "flag-blue"},          {"PALLINOGRIGIO", "flag"},
+        {"PALLINOROSSO", "flag-red"},      {"REFRTREE", "view-refresh"},
+        {"SELECTALL", "edit-select-all"},
+    };
+    return QIcon::fromTheme(themeNames.value(name, name));
+}
+
+int Scaled(int pixels)
+{
+    constexpr double smallFontDigitWidth = 6;
+    return qRound(pixels * QFontMetricsF(QApplication::font()).horizontalAdvance('0') / smallFontDigitWidth);
+}

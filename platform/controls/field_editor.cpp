@@ -1,0 +1,136 @@
+#include "platform/controls/field_editor.h"
+
+#include "platform/controls/widgets.h"
+
+void FieldEditor::Bind(TZyDataSource *newSource, const QString &newField)
+{
+    source = newSource;
+    field = newField.section('.', -1);
+    subscription = std::make_unique<QObject>(); // the handlers on the former source end with their owner
+    Reload();
+    if (!source)
+        return;
+
+    const QObject *owner = subscription.get();
+    source->OnDataChange.Add(owner, [this] { Reload(); });
+    source->OnAccessChange.Add(owner, [this] { RefreshAccess(); });
+    source->AfterStateChange.Add(owner, [this] { RefreshAccess(); });
+    source->OnUpdateRecord.Add(owner, [this] { Validate(); });
+    source->OnListEdited.Add(owner, [this](QStringList &names) { names << field; });
+    source->OnNewRecord.Add(owner, [this] {
+        if (!defaultValue.isNull())
+            SetValue(defaultValue);
+    });
+    source->OnFieldChange.Add(owner, [this](const QString &name) {
+        if (!IsOwnField(name))
+            return;
+        Reload();
+        OnChange();
+    });
+    source->OnFieldAtFault.Add(owner, [this](const QString &name) {
+        if (IsOwnField(name))
+            Reveal(widget);
+    });
+}
+
+const TField *FieldEditor::GetField() const
+{
+    if (!source || !source->Active())
+        return nullptr;
+    const FieldList &fields = DataSet()->Fields();
+    return &fields[fields.IndexOf(field)];
+}
+
+QVariant FieldEditor::Value() const
+{
+    return DataSet() ? DataSet()->Value(field) : QVariant();
+}
+
+void FieldEditor::SetValue(const QVariant &value)
+{
+    if (!BeginEdit())
+        return;
+    DataSet()->SetValue(field, value);
+    if (typed) // the value was the field's own already, so no change has redrawn the control
+        Reload();
+}
+
+void FieldEditor::StoreTyped()
+{
+    if (typed)
+        SetValue(Parse());
+}
+
+void FieldEditor::SetReadOnly(bool value)
+{
+    readOnly = value;
+    RefreshAccess();
+}
+
+void FieldEditor::Require(const QString &message)
+{
+    OnValidate.Add(widget, [this, message](bool &valid, QString &refusal) {
+        if (IsBlank()) {
+            valid = false;
+            refusal = message;
+        }
+    });
+}
+
+bool FieldEditor::BeginEdit()
+{
+    if (!source)
+        return false;
+    source->Edit();
+    return source->IsEditing();
+}
+
+void FieldEditor::MarkTyped()
+{
+    typed = true;
+    DataSet()->MarkModified();
+}
+
+void FieldEditor::Validate()
+{
+    if (!source || !source->IsEditing() || readOnly || widget->isHidden())
+        return;
+    try {
+        StoreTyped();
+        if (accepted && !IsBlank())
+            return;
+        bool valid = true;
+        QString message;
+        OnValidate(valid, message);
+        if (!valid)
+            throw EZyException(message);
+        accepted = true;
+    } catch (...) {
+        Reveal(widget);
+        throw;
+    }
+}
+
+void FieldEditor::Reload()
+{
+    typed = false;
+    accepted = !source || Value() == (source->Active() ? DataSet()->OldValue(field) : QVariant());
+    Display(Value());
+    RefreshAccess();
+    OnDisplay();
+}
+
+bool FieldEditor::IsOwnField(const QString &name) const
+{
+    return SameName(name, field);
+}
+
+bool FieldEditor::IsBlank() const
+{
+    return DisplayText(Value()).trimmed().isEmpty();
+}
+
+void FieldEditor::RefreshAccess()
+{
+    SetWritable(Writable());
+}

@@ -1,0 +1,240 @@
+#include "platform/forms/data_frames.h"
+
+#include "platform/controls/guard.h"
+#include "platform/controls/widgets.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QTabBar>
+
+TfrZyDB::TfrZyDB(QWidget *parent, const QString &hint)
+    : TfrZyBase(parent, hint), xdsMain(new TZyDataSource(this, "xdsMain")),
+      grFrame(new TZyDBGrid(this, "grFrame", *xdsMain)), mmFrame(AddMenu("mmFrame", "&Record"))
+{
+    const auto addMove = [this](const QString &name, const ActionLook &look, bool forwards, auto target) {
+        TZyAction *action = AddAction(name, look, [this, target] { xdsMain->MoveTo(target(*DataSet())); });
+        action->setPriority(QAction::LowPriority);
+        action->EnabledWhen([this, forwards] {
+            return xdsMain->HasStoredRow() && !xdsMain->IsEditing() &&
+                   (forwards ? !DataSet()->AtLast() : DataSet()->Position() > 0);
+        });
+        return action;
+    };
+    xacFirst = addMove("xacFirst", {"&Primo", "Primo elemento", "go-first", "Ctrl+Home"}, false,
+                       [](TZyDataSet &) { return 0; });
+    xacPrior = addMove("xacPrior", {"P&recedente", "Elemento precedente", "go-previous", "Ctrl+Up"}, false,
+                       [](TZyDataSet &rows) { return rows.Position() - 1; });
+    xacNext = addMove("xacNext", {"Su&ccessivo", "Elemento successivo", "go-next", "Ctrl+Down"}, true,
+                      [](TZyDataSet &rows) { return rows.Position() + 1; });
+    xacLast = addMove("xacLast", {"&Ultimo", "Ultimo elemento", "go-last", "Ctrl+End"}, true,
+                      [](TZyDataSet &rows) { return rows.RecordCount() - 1; });
+    AddSeparator();
+    xacRefresh = AddAction("xacRefresh", {"A&ggiorna", "Rilegge l'elenco", "view-refresh", "F5"},
+                           [this] { xdsMain->Refresh(); });
+    xacRefresh->setPriority(QAction::LowPriority);
+    xacRefresh->EnabledWhen([this] { return xdsMain->Active() && !xdsMain->IsEditing(); });
+
+    grFrame->setContextMenuPolicy(Qt::CustomContextMenu);
+    Connect(grFrame, &QWidget::customContextMenuRequested, this, [this] { mmFrame->popup(QCursor::pos()); });
+    grFrame->OnDrawColumnCell.Add(this, &TfrZyDB::grFrameDrawColumnCell);
+    xdsMain->OnDataChange.Add(this, &TfrZyDB::xdsMainDataChange);
+    xdsMain->BeforeOperation.Add(this, [this] { Form().SettleEdits(); });
+    Form().OnClosed.Add(this, &TfrZyDB::ReleaseDataSet);
+}
+
+void TfrZyDB::FollowMaster(TZyDataSource &master, const QString &field)
+{
+    master.OnDataChange.Add(this, [this, &master, field] {
+        xdsMain->SetEnabled(master.HasStoredRow());
+        if (master.Active())
+            DataSet()->Follow({{field, master.DataSet()->Value(field)}});
+        else
+            DataSet()->Close();
+    });
+}
+
+void TfrZyDB::FocusFirstControl()
+{
+    TryFocus(grFrame);
+}
+
+TZyAction *TfrZyDB::AddAction(const QString &name, const ActionLook &look, std::function<void()> execute)
+{
+    auto *action = new TZyAction(this, name, look, std::move(execute));
+    xoaCustom->addAction(action);
+    mmFrame->addAction(action);
+    return action;
+}
+
+void TfrZyDB::AddSeparator()
+{
+    xoaCustom->addSeparator();
+    mmFrame->addSeparator();
+}
+
+/// A data module's collection outlives the window, and the next window must find it as this one did.
+void TfrZyDB::ReleaseDataSet()
+{
+    if (!DataSet())
+        return;
+    DataSet()->Close();
+    DataSet()->SetFiltered(false);
+    DataSet()->SetIndex({});
+}
+
+TfrZyDBROGrid::TfrZyDBROGrid(QWidget *parent, const QString &hint) : TfrZyDB(parent, hint)
+{
+    xdsMain->SetReadOnly(true);
+    Body()->addWidget(grFrame);
+}
+
+TfrZyDBRWGrid::TfrZyDBRWGrid(QWidget *parent, const QString &hint)
+    : TfrZyDB(parent, hint), pcMain(Named<QTabWidget>("pcMain", this)), tsGrid(Named<QWidget>("tsGrid")),
+      tsDetail(Named<QScrollArea>("tsDetail")), fieldPanel(new FieldPanel)
+{
+    (new QVBoxLayout(tsGrid))->addWidget(grFrame);
+    tsGrid->layout()->setContentsMargins(0, 0, 0, 0);
+    grFrame->setFrameShape(QFrame::NoFrame);
+    auto *scroller = static_cast<QScrollArea *>(tsDetail);
+    scroller->setWidget(fieldPanel);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    pcMain->addTab(tsGrid, "Elenco");
+    pcMain->addTab(tsDetail, "Dettaglio");
+    pcMain->setFocusPolicy(Qt::NoFocus);
+    pcMain->tabBar()->setFocusPolicy(Qt::NoFocus);
+    Body()->addWidget(pcMain);
+
+    CreateEditActions();
+    Connect(pcMain->tabBar(), &QTabBar::tabBarClicked, this,
+            [this] { QMetaObject::invokeMethod(this, &TfrZyDBRWGrid::FocusFirstControl, Qt::QueuedConnection); });
+    grFrame->OnChoose.Add(this, &TfrZyDBRWGrid::grFrameChoose);
+    xdsMain->BeforeStateChange.Add(this, &TfrZyDBRWGrid::xdsMainBeforeStateChange);
+    xdsMain->AfterStateChange.Add(this, &TfrZyDBRWGrid::xdsMainAfterStateChange);
+    Form().OnSettleEdits.Add(this, &TfrZyDBRWGrid::SettleEdit);
+}
+
+void TfrZyDBRWGrid::HideTabs()
+{
+    pcMain->tabBar()->hide();
+    xacTurnPage->SetLocked(true);
+}
+
+void TfrZyDBRWGrid::FocusFirstControl()
+{
+    if (pcMain->currentWidget() == tsGrid)
+        return TfrZyDB::FocusFirstControl();
+
+    const auto takesTyping = [](const QWidget *control) { return !control->property("readOnly").toBool(); };
+    QWidget *control = firstControl;
+    if (!CanFocus(control) || !takesTyping(control)) {
+        control = FirstTabStop(tsDetail);
+        while (control && !takesTyping(control))
+            control = NextTabStop(tsDetail, control);
+    }
+    if (!control)
+        control = FirstTabStop(tsDetail);
+    // As Tab would, so that typing replaces the text; and never nowhere, or the frame's keys would stop working.
+    (control ? control : tsDetail)->setFocus(Qt::TabFocusReason);
+}
+
+void TfrZyDBRWGrid::xacDeleteExecute()
+{
+    Form().SettleEdits();
+    if (ZyMessageBox("Confermi la cancellazione dell'elemento selezionato?", mbYesNoDefaultNo) == mrYes)
+        DeleteRow();
+}
+
+void TfrZyDBRWGrid::xdsMainAfterStateChange()
+{
+    if (xdsMain->IsEditing()) {
+        editBeganOnGrid = pcMain->currentWidget() == tsGrid;
+        // An edit that typing began stays in the control that is being typed into.
+        const bool typing = xdsMain->Mode() == EditMode::Editing && tsDetail->isAncestorOf(window()->focusWidget());
+        ShowDetailPage();
+        if (!typing)
+            FocusFirstControl();
+    } else if (std::exchange(editBeganOnGrid, false)) {
+        const bool hadFocus = isAncestorOf(window()->focusWidget());
+        ShowGridPage();
+        if (hadFocus)
+            FocusFirstControl();
+    }
+}
+
+void TfrZyDBRWGrid::grFrameChoose()
+{
+    xacTurnPage->Execute();
+}
+
+bool TfrZyDBRWGrid::focusNextPrevChild(bool next)
+{
+    const QWidget *focus = window()->focusWidget();
+    if (!next || !xdsMain->IsEditing() || !tsDetail->isAncestorOf(focus) || NextTabStop(tsDetail, focus))
+        return TfrZyDB::focusNextPrevChild(next);
+    Guarded([this] { paLoopEnter(); });
+    return true;
+}
+
+void TfrZyDBRWGrid::CreateEditActions()
+{
+    const auto add = [this](const QString &name, const ActionLook &look, auto execute, auto condition) {
+        auto *action = new TZyAction(this, name, look, execute);
+        action->EnabledWhen(condition);
+        xoaCustom->insertAction(xacRefresh, action);
+        mmFrame->insertAction(xacRefresh, action);
+        return action;
+    };
+    const auto editing = [this] { return xdsMain->IsEditing(); };
+    const auto browsingAnd = [this](bool (TZyDataSource::*allowed)() const) {
+        return [this, allowed] { return !xdsMain->IsEditing() && (xdsMain->*allowed)(); };
+    };
+    const auto insert = [this] { xacInsertExecute(); };
+    const auto remove = [this] { xacDeleteExecute(); };
+    const auto edit = [this] { xdsMain->Edit(); };
+    const auto post = [this] { xacPostExecute(); };
+    const auto cancel = [this] { xacCancelExecute(); };
+
+    xacInsert = add("xacInsert", {"&Nuovo", "Inserisce un elemento", "list-add", "Ins; Ctrl+N"}, insert,
+                    browsingAnd(&TZyDataSource::CanInsert));
+    xacDelete = add("xacDelete", {"&Elimina", "Cancella l'elemento", "edit-delete", "Ctrl+Del"}, remove,
+                    browsingAnd(&TZyDataSource::CanDelete));
+    xacEdit = add("xacEdit", {"&Modifica", "Modifica l'elemento", "document-edit", "F2"}, edit,
+                  browsingAnd(&TZyDataSource::CanModify));
+    xacPost = add("xacPost", {"&Salva", "Salva le modifiche", "document-save", "Ctrl+S"}, post, editing);
+    xacCancel = add("xacCancel", {"&Annulla", "Annulla le modifiche", "edit-undo", "Esc"}, cancel, editing);
+
+    xacTurnPage = new TZyAction(this, "xacTurnPage", {.caption = "Elenco / &Dettaglio", .shortcut = "F6"},
+                                [this] { TurnPage(); });
+    mmFrame->addAction(xacTurnPage);
+}
+
+void TfrZyDBRWGrid::SettleEdit()
+{
+    if (!xdsMain->IsEditing())
+        return;
+    const QString question = QString("Ci sono modifiche non salvate in «%1».\nSalvarle?").arg(Hint());
+    const auto choices = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    switch (DataSet()->Modified() ? ZyMessageDlg(question, QMessageBox::Question, choices, QMessageBox::Yes) : mrNo) {
+    case mrYes:
+        return xacPostExecute();
+    case mrNo:
+        return xacCancelExecute();
+    default:
+        throw SilentAbort();
+    }
+}
+
+void TfrZyDBRWGrid::TurnPage()
+{
+    pcMain->setCurrentWidget(pcMain->currentWidget() == tsGrid ? tsDetail : tsGrid);
+    FocusFirstControl();
+}
+
+TfrZyDBRWGridAna::TfrZyDBRWGridAna(QWidget *parent, const QString &hint, TZyQueryCollection *dataSet)
+    : TfrZyDBRWGrid(parent, hint)
+{
+    SetContextBarVisible(false); // the tab that holds the frame says what it is
+    SetDataSet(dataSet);
+}

@@ -1,0 +1,141 @@
+#include "platform/forms/lookup_edit.h"
+
+#include <QKeyEvent>
+
+TZyDBLookupEdit::TZyDBLookupEdit(QWidget *parent, const QString &name, LookupSettings lookup, const QString &label)
+    : TZyCustomDBEdit(parent, name), settings(std::move(lookup))
+{
+    if (settings.caption.isEmpty())
+        settings.caption = QString(label).remove('&');
+    AddPickButton("edit-find", "Cerca");
+}
+
+int TZyDBLookupEdit::Key() const
+{
+    const QVariant value = Value();
+    return value.isNull() ? -1 : ToInteger(value);
+}
+
+void TZyDBLookupEdit::SetListCommandText(const QString &sql)
+{
+    settings.list = sql;
+    listFields.reset();
+    RefreshList();
+}
+
+void TZyDBLookupEdit::SetListParams(const TZyFieldValue &params)
+{
+    listParams = params;
+    RefreshList();
+}
+
+void TZyDBLookupEdit::RefreshList()
+{
+    listRow.reset();
+    if (!HasTyped())
+        Display(Value());
+}
+
+void TZyDBLookupEdit::Display(const QVariant &value)
+{
+    if (value.isNull() || settings.list.isEmpty())
+        listRow.reset();
+    else if (!listRow || (*listRow)[settings.key] != value)
+        listRow = SelectFromList(QString("WHERE %1 = :wanted").arg(ColumnOf(settings.key)), value);
+    ShowText(listRow ? DisplayText((*listRow)[settings.shows]) : QString());
+}
+
+QVariant TZyDBLookupEdit::Parse()
+{
+    const QString typed = text().trimmed();
+    if (typed.isEmpty())
+        return {};
+
+    const bool ownSearchField = ListFields().Find(settings.searches) >= 0;
+    const QString clauses =
+        QString(R"(
+        WHERE UPPER(%1) STARTING WITH %3 OR UPPER(%2) STARTING WITH %3
+        ORDER BY IIF(UPPER(%1) = %3, 0, IIF(UPPER(%2) = %3, 1, 2)), %1)")
+            .arg(ColumnOf(settings.shows), ColumnOf(ownSearchField ? settings.searches : settings.shows),
+                 "UPPER(CAST(:wanted AS VARCHAR(250)))");
+    const std::optional<Record> match = SelectFromList(clauses, typed);
+    if (!match)
+        throw EZyException(QString("Nessun elemento corrisponde a «%1». Premere F8 per cercare.").arg(typed.left(60)));
+    return (*match)[settings.key];
+}
+
+void TZyDBLookupEdit::Pick()
+{
+    const auto form = settings.searchForm.isEmpty() ? CreateForm<TfmZySearch>(this)
+                                                    : CreateFormByName<TfmZySearch>(settings.searchForm, this);
+    QString sql = settings.list;
+    OnSetSearchQuery(sql);
+    form->SetDBConnection(&Connection());
+    form->SetCommandText(sql);
+    for (const auto &[name, value] : listParams)
+        form->GetDataSet().Params.Add(name, value);
+    form->SetFields(settings.columns.empty()
+                        ? std::vector<TZyFieldItem>{{ListFields().IndexOf(settings.shows), "Descrizione"}}
+                        : settings.columns);
+    form->KeyField = settings.key;
+    form->StartKey = Key();
+    form->StartText = HasTyped() ? text() : QString();
+    if (!settings.caption.isEmpty())
+        form->setWindowTitle(settings.caption);
+    form->SetSize(settings.width, settings.height);
+    OnShowSearchForm(*form);
+
+    const bool chosen = form->ShowModal() == mrOk;
+    RefreshList(); // the search's editor may have changed the row's text
+    if (chosen)
+        SetValue(form->SelectedKey());
+}
+
+void TZyDBLookupEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool passes = event->key() == Qt::Key_F8 || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (typingAllowed || passes)
+        TZyCustomDBEdit::keyPressEvent(event);
+    else
+        event->ignore();
+}
+
+TZySQLConnection &TZyDBLookupEdit::Connection() const
+{
+    return DataSet() ? DataSet()->Connection() : *qqoZyGlobConn;
+}
+
+const FieldList &TZyDBLookupEdit::ListFields()
+{
+    if (!listFields)
+        listFields = TZyQuery(Connection(), WithoutPlaceholders(settings.list)).Fields();
+    return *listFields;
+}
+
+QString TZyDBLookupEdit::ColumnOf(const QString &field)
+{
+    return QString("c%1").arg(ListFields().IndexOf(field));
+}
+
+/// The list becomes a derived table with columns c0, c1 and so on, which no join or expression can make ambiguous.
+/// The engine moves the condition inside, so a key is still found through its index.
+std::optional<Record> TZyDBLookupEdit::SelectFromList(const QString &clauses, const QVariant &wanted)
+{
+    QStringList columns;
+    for (size_t column = 0; column < ListFields().size(); ++column)
+        columns << QString("c%1").arg(column);
+    const QString sql = QString("SELECT * FROM (%1\n) list (%2) %3")
+                            .arg(WithoutPlaceholders(settings.list), columns.join(", "), clauses);
+    TZyFieldValue params = listParams;
+    params.Add("wanted", wanted);
+    std::optional<Record> row = SelectRow(Connection(), sql, params);
+    if (row)
+        row->fields = listFields;
+    return row;
+}
+
+void TZyDBLookupTrxEdit::Pick()
+{
+    if (BeginEdit())
+        TZyDBLookupEdit::Pick();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/controls/edits.h"
+#include "platform/forms/search_form.h"
+
+/// What a lookup lists, and how its search form looks.
+struct LookupSettings
+{
+    QString list;     ///< the SELECT; it may hold ##WHERE## and ##ORDERBY##
+    QString key;      ///< its key column
+    QString shows;    ///< the column that the edit displays
+    QString field;    ///< the data field, when it is not named like the key
+    QString searches; ///< the column that typed text is matched with, besides the displayed one
+
+    /// The search form's columns. By default: the displayed column, titled "Descrizione".
+    std::vector<TZyFieldItem> columns;
+    QString caption; ///< of the search form; by default the edit's label
+    int width = 0;   ///< of the search form
+    int height = 0;
+    QString searchForm; ///< a registered class, in place of `TfmZySearch`
+};
+
+/// Edits a key by the text that stands for it in another table. F8 or the button opens the search; typed text
+/// finds the row that equals it or else the first that begins so. No choice is stored as NULL.
+class TZyDBLookupEdit : public TZyCustomDBEdit
+{
+public:
+    TZyDBLookupEdit(QWidget *parent, const QString &name, LookupSettings settings, const QString &label = {});
+
+    /// -1 when nothing is chosen.
+    int Key() const;
+    void SetKey(int key) { SetValue(key == -1 ? QVariant() : key); }
+    /// The chosen row of the list, with all its columns; nothing when there is no choice or the list lacks it.
+    const std::optional<Record> &ListRow() const { return listRow; }
+
+    /// Replaces the SELECT, or the values of its parameters, and shows the key anew.
+    void SetListCommandText(const QString &sql);
+    void SetListParams(const TZyFieldValue &params);
+    void RefreshList();
+    /// Without typing, a value is chosen only through the search.
+    void SetTypingAllowed(bool allowed) { typingAllowed = allowed; }
+
+    Event<> &OnChangeFKValue = OnChange;
+    Event<QString &> OnSetSearchQuery;     ///< may change the SELECT for the search
+    Event<TfmZySearch &> OnShowSearchForm; ///< the form is set up and about to show
+
+protected:
+    void Display(const QVariant &value) override;
+    QVariant Parse() override;
+    void Pick() override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    TZySQLConnection &Connection() const;
+    const FieldList &ListFields();
+    QString ColumnOf(const QString &field);
+    std::optional<Record> SelectFromList(const QString &clauses, const QVariant &wanted);
+
+    LookupSettings settings;
+    TZyFieldValue listParams;
+    std::shared_ptr<const FieldList> listFields;
+    std::optional<Record> listRow;
+    bool typingAllowed = true;
+};
+
+/// A lookup that puts the row into edit before its search opens, and so opens none for a row that cannot be edited.
+class TZyDBLookupTrxEdit : public TZyDBLookupEdit
+{
+public:
+    using TZyDBLookupEdit::TZyDBLookupEdit;
+
+protected:
+    void Pick() override;
+};

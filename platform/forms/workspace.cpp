@@ -1,0 +1,89 @@
+#include "platform/forms/workspace.h"
+
+#include "platform/controls/idle.h"
+#include "platform/controls/widgets.h"
+#include "platform/forms/child_form.h"
+#include "platform/forms/frame.h"
+
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTabBar>
+
+namespace {
+QPointer<Workspace> instance;
+}
+
+Workspace::Workspace(QWidget *parent) : QMdiArea(parent)
+{
+    instance = this;
+    setViewMode(TabbedView);
+    setDocumentMode(true);
+    setTabsClosable(true);
+    setTabsMovable(true);
+    setBackground(palette().window().color().darker(106));
+    findChild<QTabBar *>()->setExpanding(false);
+}
+
+Workspace &Workspace::Instance()
+{
+    if (!instance)
+        throw EZyInternalError("La finestra principale non esiste.");
+    return *instance;
+}
+
+void Workspace::Add(TfmZyChildGen *form)
+{
+    QMdiSubWindow *tab = addSubWindow(form, Qt::FramelessWindowHint);
+    tab->systemMenu()->clear(); // its Ctrl+W would be a rival to the main window's
+    tab->showMaximized();
+    form->show();
+    setActiveSubWindow(tab);
+}
+
+std::vector<TfmZyChildGen *> Workspace::Forms() const
+{
+    std::vector<TfmZyChildGen *> forms;
+    for (const QMdiSubWindow *tab : subWindowList()) {
+        // A closed tab lingers, hidden, until the event loop frees it.
+        if (!tab->isHidden())
+            forms.push_back(static_cast<TfmZyChildGen *>(tab->widget()));
+    }
+    return forms;
+}
+
+TfmZyChildGen *Workspace::FindForm(const QString &caption) const
+{
+    const std::vector<TfmZyChildGen *> forms = Forms();
+    const auto found = std::ranges::find(forms, caption, &QWidget::windowTitle);
+    return found == forms.end() ? nullptr : *found;
+}
+
+bool Workspace::CloseAll()
+{
+    for (QMdiSubWindow *tab : subWindowList()) {
+        if (!tab->isHidden()) {
+            setActiveSubWindow(tab); // a question about unsaved work is asked in front of that work
+            if (!tab->close())
+                return false;
+        }
+        delete tab;
+    }
+    return true;
+}
+
+void Workspace::MergeFrameMenus(QMenuBar *bar, QAction *before)
+{
+    OnIdle(this, [this, bar, before] {
+        const QMdiSubWindow *tab = currentSubWindow();
+        const auto *frame = tab ? Enclosing<TfrZyVuoto>(tab->focusWidget()) : nullptr;
+        const QList<QPointer<QMenu>> wanted = frame ? frame->Menus() : QList<QPointer<QMenu>>();
+        if (wanted == mergedMenus)
+            return;
+        for (const QMenu *menu : std::exchange(mergedMenus, wanted)) {
+            if (menu)
+                bar->removeAction(menu->menuAction());
+        }
+        for (QMenu *menu : wanted)
+            bar->insertMenu(before, menu);
+    });
+}
