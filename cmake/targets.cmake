@@ -31,10 +31,18 @@ set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_
 
 scuola_header_set(core HEADERS <QtCore> USES Qt6::Core)
 scuola_header_set(widgets HEADERS <QtWidgets> USES Qt6::Widgets)
+# Qt Test defines the name of each folder it is used in, which no shared header could match.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 scuola_header_set(tests HEADERS <QtWidgets> <gmock/gmock.h> USES Qt6::Widgets Qt6::Test GTest::gmock)
 
 function(scuola_configure target header_set)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL SHARED_LIBRARY)
+        list(FILTER sources EXCLUDE REGEX /main.cpp$)
+    elseif(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+        set(sources main.cpp)
+    endif()
     target_sources(${target} PRIVATE ${sources})
     target_link_libraries(${target} PUBLIC ${header_set}_headers ${ARGN})
     target_precompile_headers(${target} REUSE_FROM ${header_set}_headers)
@@ -58,9 +66,10 @@ function(scuola_module name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" DELIVERABLE USES)
     scuola_library(${name} WIDGETS USES scuola_launch ${arg_USES})
     set_target_properties(${name} PROPERTIES OUTPUT_NAME ${arg_DELIVERABLE})
+    set_property(GLOBAL APPEND PROPERTY SCUOLA_MODULES ${name})
 endfunction()
 
-# scuola_program(name USES ...)
+# scuola_program(name USES ...): the folder's main.cpp. Its other sources are a library, which tests can link too.
 function(scuola_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" USES)
     add_executable(${name})

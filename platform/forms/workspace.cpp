@@ -6,7 +6,6 @@
 #include "platform/forms/frame.h"
 
 #include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QTabBar>
 
 namespace {

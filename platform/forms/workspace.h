@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QMdiArea>
-#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 
 class TfmZyChildGen;

@@ -1,0 +1,7 @@
+#pragma once
+
+class MainWindow;
+
+// Each of these loads one module, gives it what it needs from the host, and puts its commands in the menus.
+
+void OfferAddOn(MainWindow &window);

@@ -1,0 +1,61 @@
+#include "host/options.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+[[noreturn]] void Refuse(const QString &reason)
+{
+    throw EZyException(reason, "Per l'elenco delle opzioni: scuola --help");
+}
+
+DatabaseKind KindNamed(const QString &name)
+{
+    if (name != "example" && name != "empty")
+        Refuse(QString("--create vuole «example» o «empty», non «%1».").arg(name));
+    return name == "example" ? DatabaseKind::Example : DatabaseKind::Empty;
+}
+
+} // namespace
+
+Options ParseOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addOptions({QCommandLineOption("help"), QCommandLineOption("version")});
+    for (const char *name : {"database", "user", "create"})
+        parser.addOption({name, {}, "value"});
+
+    const bool parsed = parser.parse(arguments);
+    if (!parser.unknownOptionNames().isEmpty())
+        Refuse(QString("Opzione sconosciuta: %1.").arg(parser.unknownOptionNames().first()));
+    if (!parsed)
+        Refuse("A un'opzione manca il valore, o ne ha uno che non vuole.");
+    if (!parser.positionalArguments().isEmpty())
+        Refuse(QString("Argomento inatteso: %1.").arg(parser.positionalArguments().first()));
+
+    Options options{.help = parser.isSet("help"),
+                    .version = parser.isSet("version"),
+                    .database = parser.value("database"),
+                    .user = parser.value("user")};
+    if (parser.isSet("create")) {
+        options.create = KindNamed(parser.value("create"));
+        if (options.database.isEmpty())
+            Refuse("--create vuole anche --database.");
+    }
+    return options;
+}
+
+QString UsageText()
+{
+    return R"(Uso: scuola [opzioni]
+
+Senza opzioni apre il database personale, e la prima volta vi crea una scuola di esempio.
+
+  --database PERCORSO               apre un altro database
+  --database HOST[/PORTA]:PERCORSO  apre un database su un server
+  --user NOME                       l'utente; la password viene da ISC_PASSWORD o viene chiesta
+  --create example|empty            prima crea il database di --database, di esempio o vuoto
+  --help                            mostra questo testo
+  --version                         mostra la versione
+)";
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "database/creation.h"
+
+#include <QStringList>
+
+#include <optional>
+
+/// What the command line asks for.
+struct Options
+{
+    bool help = false;
+    bool version = false;
+    QString database; ///< empty for the user's own
+    QString user;
+    std::optional<DatabaseKind> create;
+};
+
+/// Raises when the arguments make no sense. The first is the program's name.
+Options ParseOptions(const QStringList &arguments);
+QString UsageText();

@@ -1,0 +1,68 @@
+#include "host/program.h"
+
+#include "host/database_opening.h"
+#include "host/main_window.h"
+#include "host/work_context.h"
+#include "platform/controls/appearance.h"
+#include "platform/data/context.h"
+
+#include <QApplication>
+#include <QScopeGuard>
+
+#include <iostream>
+
+namespace {
+
+enum ExitCode { Success = 0, Failure = 1, BadUsage = 2 };
+
+void Print(std::ostream &stream, const EZyException &error)
+{
+    stream << "scuola: " << error.what() << '\n';
+    if (!error.Detail().isEmpty())
+        stream << error.Detail().toStdString() << '\n';
+}
+
+int Work(const Options &options)
+{
+    const std::unique_ptr<TZySQLConnection> connection = OpenDatabase(options);
+    qqoZyGlobConn = connection.get();
+    const auto forget = qScopeGuard([] { qqoZyGlobConn = nullptr; });
+
+    SetDefaultContext();
+    MainWindow window;
+    window.showMaximized();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int RunProgram(int &argc, char *argv[])
+{
+    // Before the application exists, since that needs a display.
+    Options options;
+    try {
+        QStringList arguments;
+        std::transform(argv, argv + argc, std::back_inserter(arguments),
+                       [](const char *text) { return QString::fromUtf8(text); });
+        options = ParseOptions(arguments);
+    } catch (const EZyException &error) {
+        Print(std::cerr, error);
+        return BadUsage;
+    }
+    if (options.help || options.version) {
+        std::cout << (options.help ? UsageText().toStdString() : "Scuola " SCUOLA_VERSION "\n");
+        return Success;
+    }
+
+    const QApplication application(argc, argv);
+    QApplication::setApplicationName("scuola");
+    SetUpAppearance();
+    try {
+        return Work(options);
+    } catch (const SilentAbort &) {
+        return Failure;
+    } catch (const EZyException &error) {
+        Print(std::cerr, error);
+        return Failure;
+    }
+}
