@@ -1,0 +1,24 @@
+#include "platform/launch/module.h"
+#include "registry/places/place_editor.h"
+#include "registry/places/place_search.h"
+#include "registry/places/postal_codes.h"
+#include "registry/places/province_editor.h"
+#include "registry/search/extra_lookup.h"
+#include "registry/tables/categorised_table.h"
+
+namespace {
+using Searches = ClassList<TfmQreSearch, TfmQreSearchLoco, TfmQreSearchFraCap>;
+using Editors = ClassList<TfmQreComuniEsteri, TfmQreProvincie, TfmQreCapFrazioni, TfmQrePrfManager, TfmQreTstManager>;
+} // namespace
+
+void Initialize()
+{
+    Searches::Register();
+    Editors::Register();
+}
+
+void Finalize()
+{
+    Editors::Unregister();
+    Searches::Unregister();
+}

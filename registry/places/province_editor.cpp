@@ -1,0 +1,28 @@
+#include "registry/places/province_editor.h"
+
+#include "platform/controls/widgets.h"
+
+TfrProvincie::TfrProvincie(QWidget *parent) : TfrZyDBRWGrid(parent, "Provincie")
+{
+    SetContextBarVisible(false);
+    SetColumns({{"sProDesc", "Provincia", 236}, {"sProSigla", "Sigla", 119}});
+
+    auto page = DetailPage();
+    page.Text("xedDescrizione", "Descrizione", "sProDesc")->SetUpperCase();
+    page.Text("xedSigla", "Sigla", "sProSigla")->SetUpperCase();
+    page.Text("xedISTAT", "Codice ISTAT", "sProIstat")->SetUpperCase();
+}
+
+TfmQreProvincie::TfmQreProvincie(QWidget *parent) : TfmZyDialog(parent, "Provincie")
+{
+    auto *qquMain = new TZyQueryCollection(this, "qquMain",
+                                           "SELECT iProId, sProDesc, sProSigla, sProIstat, iLocked FROM TPro_Province");
+    qquMain->AutoBuildSQL = true;
+
+    auto *frProvincie = Named<TfrProvincie>("frProvincie", this);
+    frProvincie->SetDataSet(qquMain);
+    Body()->addWidget(frProvincie);
+    SetSize(480, 360);
+    qquMain->Open();
+    frProvincie->FocusFirstControl();
+}
