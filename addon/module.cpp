@@ -1,10 +1,15 @@
 #include "platform/launch/module.h"
+#include "addon/context/parameters.h"
+#include "addon/reports/additional_field_reports.h"
+#include "addon/reports/report_selectors.h"
 #include "addon/signatories/activations.h"
 #include "addon/signatories/qualifications.h"
 #include "addon/signatories/signatories.h"
+#include "addon/staff/staff_search.h"
 
 namespace {
-using Classes = ClassList<TdmqrmActivations, TfmqrmQualifiche, TfmqrmFirme>;
+using Classes = ClassList<TdmZyuParams, TdmZyuRptCA, TfmZyuSelRptAnnoScol, TfmZyuSelRptASDwg, TfmZyuSearchPersonale,
+                          TdmqrmActivations, TfmqrmQualifiche, TfmqrmFirme>;
 }
 
 void Initialize()

@@ -1,9 +1,11 @@
 #include "host/main_window.h"
 
 #include "host/commands/commands.h"
+#include "host/work_context.h"
 #include "platform/controls/appearance.h"
 #include "platform/controls/guard.h"
 #include "platform/controls/widgets.h"
+#include "platform/data/context.h"
 #include "platform/launch/launcher.h"
 
 #include <QCloseEvent>
@@ -13,12 +15,18 @@
 
 MainWindow::MainWindow()
     : workspace(new Workspace(this)), programMenu(menuBar()->addMenu("Scu&ola")),
-      windowMenu(menuBar()->addMenu("&Finestra"))
+      windowMenu(menuBar()->addMenu("&Finestra")), laContext(Named<QLabel>("laContext"))
 {
     setWindowTitle("Scuola");
     setWindowIcon(StockImage("applications-education"));
     setCentralWidget(workspace);
-    statusBar();
+    for (QLabel *label : {laContext, Named<QLabel>("laDatabase", "Database: " + qqoZyGlobConn->Settings().database)}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setContentsMargins(8, 0, 8, 0);
+        label->setMinimumWidth(1); // a long path must not widen the window
+        statusBar()->addPermanentWidget(label);
+    }
+    ShowContext();
     resize(1366, 740);
 
     OfferAddOn(*this);
@@ -67,6 +75,11 @@ QAction *MainWindow::AddCommand(QMenu *menu, const QString &caption, std::functi
     command->setObjectName(caption);
     Connect(command, &QAction::triggered, this, std::move(execute));
     return command;
+}
+
+void MainWindow::ShowContext()
+{
+    laContext->setText(ContextDescription());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

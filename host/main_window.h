@@ -3,6 +3,7 @@
 #include "platform/forms/workspace.h"
 #include "platform/launch/module.h"
 
+#include <QLabel>
 #include <QMainWindow>
 
 /// The program's window: it loads the modules, offers their commands and holds their forms. It works on the global
@@ -20,6 +21,8 @@ public:
     /// The menu of the commands that concern the whole program.
     QMenu *ProgramMenu() const { return programMenu; }
     QAction *AddCommand(QMenu *menu, const QString &caption, std::function<void()> execute);
+    /// Shows the context values in the status bar again.
+    void ShowContext();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -30,5 +33,6 @@ private:
     Workspace *workspace;
     QMenu *programMenu;
     QMenu *windowMenu;
+    QLabel *laContext;
     std::vector<std::unique_ptr<LoadedModule>> modules;
 };

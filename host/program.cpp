@@ -28,7 +28,7 @@ int Work(const Options &options)
     qqoZyGlobConn = connection.get();
     const auto forget = qScopeGuard([] { qqoZyGlobConn = nullptr; });
 
-    SetDefaultContext();
+    RestoreContext();
     MainWindow window;
     window.showMaximized();
     return QApplication::exec();

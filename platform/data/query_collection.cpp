@@ -23,8 +23,9 @@ bool TZyQueryCollection::CanInsert() const
 bool TZyQueryCollection::CanModify() const
 {
     if (principal)
-        return CanInsert() && principal->CanModify();
-    return OnUnlockedRow() && (WritesRows() || !SQLUpdate.isEmpty() || OnSaveExtras.HasHandlers());
+        return SavesChanges() && principal->CanModify();
+    const auto saves = [](const auto &companion) { return companion && companion->SavesChanges(); };
+    return OnUnlockedRow() && (SavesChanges() || std::ranges::any_of(companions, saves));
 }
 
 bool TZyQueryCollection::CanDelete() const
@@ -144,6 +145,11 @@ void TZyQueryCollection::LeaveRow()
     Cancel();
 }
 
+bool TZyQueryCollection::SavesChanges() const
+{
+    return Active() && (WritesRows() || !SQLUpdate.isEmpty() || OnSaveExtras.HasHandlers());
+}
+
 bool TZyQueryCollection::OnUnlockedRow() const
 {
     return !IsEmpty() && !(HasField("iLocked") && Value("iLocked") == 1);
@@ -161,7 +167,7 @@ void TZyQueryCollection::BeginEdit(EditMode newMode)
         OnNewRecord();
     }
     for (const auto &companion : companions) {
-        if (companion && companion->CanInsert())
+        if (companion && companion->SavesChanges())
             companion->BeginEdit(inserting || companion->IsEmpty() ? EditMode::Inserting : EditMode::Editing);
     }
     // What the program proposes for a new row is not the clerk's work, and may be dropped without a question.

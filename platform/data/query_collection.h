@@ -96,6 +96,7 @@ protected:
 
 private:
     bool WritesRows() const { return AutoBuildSQL || !SQLInsert.isEmpty(); }
+    bool SavesChanges() const;
     bool OnUnlockedRow() const;
     void BeginEdit(EditMode newMode);
     void EndEdit(const std::function<void()> &showRow);
