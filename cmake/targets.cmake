@@ -13,7 +13,9 @@ set(CMAKE_INSTALL_RPATH $ORIGIN/../lib)
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 # Structs of options are filled with designated initialisers that leave the other members at their defaults.
-add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-fPIC -g1 -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# std::stable_sort of Debian 12 uses a function that its own library calls deprecated, and Clang blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(LINKER:--no-undefined)
 include_directories(${PROJECT_SOURCE_DIR})
 
