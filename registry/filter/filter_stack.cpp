@@ -1,0 +1,60 @@
+// The part of TdmModAnaDB that keeps the window's filters.
+
+#include "registry/data/query_support.h"
+#include "registry/data/registry_data.h"
+
+QString TAnaFilterStruct::GetMainQuery() const
+{
+    return DeleteDblSpaces(Filtro.SQLSelect + ' ' + Filtro.SQLWhere);
+}
+
+void TdmModAnaDB::AnaFilterPush(const TAnaFilter &filter)
+{
+    if (!filters.empty() && xqcAnaBase->Active())
+        filters.back().StoredPK = xqcAnaBase->AsInteger("iAnaId");
+    filters.push_back({.Filtro = filter, .StackIndex = AnaFilterCount()});
+    try {
+        AssegnaVariableSql();
+    } catch (const EZyException &) {
+        // A filter whose subjects cannot be read must not stay in force.
+        AnaFilterPull();
+        throw;
+    }
+}
+
+int TdmModAnaDB::AnaFilterPull()
+{
+    if (!filters.empty())
+        filters.pop_back();
+    AssegnaVariableSql();
+    return AnaFilterCount() - 1;
+}
+
+const TAnaFilterStruct *TdmModAnaDB::GetAnaFilter() const
+{
+    return filters.empty() ? nullptr : &filters.back();
+}
+
+TAnaFilter TdmModAnaDB::GetAnaFilter_Filtro() const
+{
+    return filters.empty() ? TAnaFilter() : filters.back().Filtro;
+}
+
+void TdmModAnaDB::SetAnaFilter_Filtro(const TAnaFilter &filter)
+{
+    if (!filters.empty())
+        filters.back().Filtro = filter;
+}
+
+void TdmModAnaDB::AnaFilter_SaveDetailActivePage(int index)
+{
+    TAnaFilter filter = GetAnaFilter_Filtro();
+    filter.DetailActivePage = index;
+    SetAnaFilter_Filtro(filter);
+}
+
+void TdmModAnaDB::RequireCategory() const
+{
+    if (Categoria() == afi_CAG_None)
+        throw EZyException("#QRE-W200\nNon è stata definita una Categoria Anagrafica");
+}
