@@ -1,0 +1,156 @@
+#include "platform/data/query_collection.h"
+#include "tests/support/database_test.h"
+
+namespace {
+
+/// A collection on the qualifications, whose row is spread over two tables.
+class Collection : public DatabaseTest
+{
+protected:
+    Collection()
+    {
+        rows.SQLInsert = {
+            "INSERT INTO TQuaDett (iQuaDettId, sQuaDettLDesc) VALUES (:ZYGENID, :sQuaDettLDesc)",
+            "INSERT INTO TQuf_QuaFirme (iQufId, iQuaId, iQuaDettId, sQufCodice) VALUES (:ZYGENID, 1, :iNew, 'X')",
+            "UPDATE TQuf_QuaFirme SET sQufCodice = :sQufCodice WHERE iQufId = :iNew",
+        };
+        rows.ZyBeforeExec.Add(&rows,
+                              [this](TZyQueryProp &prop, bool &) { prop.Values.Add("iNew", rows.LastGeneratedId()); });
+        rows.Open();
+    }
+
+    void Type(const QString &description, const QString &code)
+    {
+        rows.Insert();
+        rows.SetValue("sQuaDettLDesc", description);
+        rows.SetValue("sQufCodice", code);
+    }
+
+    QStringList Everything()
+    {
+        return StoredRows("SELECT * FROM TQuaDett") + StoredRows("SELECT * FROM TQuf_QuaFirme");
+    }
+
+    TZyQueryCollection rows{nullptr, "xqcRows", R"(
+        SELECT q.iQufId, d.iQuaDettId, d.sQuaDettLDesc, d.sQuaDettSDesc, q.sQufCodice, q.iLocked
+        FROM TQuf_QuaFirme q JOIN TQuaDett d ON d.iQuaDettId = q.iQuaDettId
+        ORDER BY d.sQuaDettLDesc)"};
+};
+
+} // namespace
+
+TEST_F(Collection, ShowsTheSavedRowInItsPlaceAndStaysOnIt)
+{
+    Type("IL PRESIDE", "PRE");
+    EXPECT_EQ(rows.RecordCount(), 3);
+    rows.Post();
+
+    EXPECT_EQ(rows.Mode(), EditMode::Browsing);
+    EXPECT_EQ(rows.Position(), 2);
+    EXPECT_EQ(rows.Value("sQufCodice"), "PRE");
+    EXPECT_GT(rows.AsInteger("iQufId"), 1000000);
+}
+
+TEST_F(Collection, SavesAllOrNothingAndKeepsWhatWasTyped)
+{
+    const QStringList before = Everything();
+    Type("IL PRESIDE", QString(200, 'X'));
+    QString atFault;
+    rows.OnFieldAtFault.Add(&rows, [&](const QString &field) { atFault = field; });
+    EXPECT_THAT([&] { rows.Post(); }, Raises("troppo lungo"));
+    EXPECT_EQ(atFault, "sQufCodice");
+
+    rows.SetValue("sQufCodice", "PRE");
+    {
+        const QObject once;
+        rows.ZyBeforeExec.Add(&once, [](TZyQueryProp &prop, bool &) {
+            if (prop.Index == 2)
+                throw SilentAbort();
+        });
+        EXPECT_THROW(rows.Post(), SilentAbort);
+    }
+    EXPECT_EQ(Everything(), before);
+    EXPECT_EQ(rows.Mode(), EditMode::Inserting);
+    EXPECT_THAT([&] { rows.Close(); }, Raises("modifiche non salvate"));
+
+    rows.Post();
+    EXPECT_EQ(rows.Value("sQuaDettLDesc"), "IL PRESIDE");
+}
+
+TEST_F(Collection, GivesAHookOnlyTheEditedFieldsSoThatWhatItSuppliesWins)
+{
+    rows.SQLUpdate = {
+        "UPDATE TQuaDett SET sQuaDettLDesc = :sQuaDettLDesc, sQuaDettSDesc = :sQuaDettSDesc WHERE iQuaDettId = :ZYCURRID",
+        "UPDATE TQuf_QuaFirme SET sQufCodice = 'SKIPPED' WHERE iQufId = :ZYCURRID"};
+    const QString code = rows.AsString("sQufCodice");
+    const QVariant loaded = rows.Value("sQuaDettLDesc");
+    rows.ZyBeforeExec.Add(&rows, [&](TZyQueryProp &prop, bool &execute) {
+        prop.Values.Supply("sQuaDettLDesc", "SUPPLIED");
+        prop.Values.Supply("sQuaDettSDesc", "SUPPLIED");
+        execute = prop.TableName == "TQUADETT";
+        EXPECT_EQ(rows.OldValue("sQuaDettLDesc"), loaded);
+    });
+    rows.Edit();
+    rows.SetValue("sQuaDettLDesc", "TYPED");
+    rows.Post();
+
+    EXPECT_EQ(rows.RowAt(rows.Position()).values.mid(2, 3), (QVariantList{"TYPED", "SUPPLIED", code}));
+}
+
+TEST_F(Collection, WritesThePlainStatementsThatItIsNotGiven)
+{
+    TZyQueryCollection sections(nullptr, "xqc", "SELECT iSezId, sSezLDesc, sSezSDesc FROM TSez_Sezioni");
+    sections.Open();
+    EXPECT_FALSE(sections.CanInsert() || sections.CanModify() || sections.CanDelete());
+
+    sections.AutoBuildSQL = true;
+    sections.Insert();
+    sections.SetValue("sSezLDesc", "ZETA");
+    sections.Post();
+    const TZyFieldValue key{{"id", sections.Value("iSezId")}};
+
+    sections.AutoBuildSQL = false;
+    sections.SQLInsert = {"INSERT INTO TSez_Sezioni (iSezId) VALUES (:ZYGENID)"};
+    sections.Edit();
+    sections.SetValue("sSezSDesc", "Z");
+    Sql("UPDATE TSez_Sezioni SET sSezLDesc = 'THEIRS' WHERE iSezId = :id", key);
+    sections.Post();
+    EXPECT_EQ(StoredRows("SELECT sSezLDesc, sSezSDesc FROM TSez_Sezioni WHERE iSezId = :id", key),
+              QStringList{"THEIRS|Z"});
+
+    sections.Delete();
+    EXPECT_EQ(Count("TSez_Sezioni WHERE iSezId = :id", key), 0);
+}
+
+TEST_F(Collection, LeavesALockedRowAloneAndNoticesADeletedOne)
+{
+    Sql("UPDATE TQuf_QuaFirme SET iLocked = 1 WHERE iQufId = :id", {{"id", rows.Value("iQufId")}});
+    rows.Refresh();
+    EXPECT_THAT([&] { rows.Edit(); }, Raises("non può essere modificato"));
+    EXPECT_THAT([&] { rows.Delete(); }, Raises("non può essere cancellato"));
+
+    ASSERT_TRUE(rows.Locate({{"sQuaDettLDesc", "IL VICARIO"}}));
+    rows.Edit();
+    rows.SetValue("sQuaDettSDesc", "V");
+    Sql("DELETE FROM TQuf_QuaFirme WHERE iQufId = :id", {{"id", rows.Value("iQufId")}});
+    EXPECT_THAT([&] { rows.Post(); }, Raises("cancellato da un altro utente"));
+}
+
+TEST_F(Collection, SavesItsCompanionInTheSameTransaction)
+{
+    TZyQueryCollection sections(nullptr, "xqc", "SELECT iSezId, sSezLDesc FROM TSez_Sezioni");
+    sections.AutoBuildSQL = true;
+    sections.Open();
+    rows.AddCompanion(&sections);
+    const QStringList before = Everything();
+
+    Type("IL PRESIDE", "PRE");
+    sections.SetValue("sSezLDesc", QString(500, 'Z'));
+    EXPECT_THAT([&] { rows.Post(); }, Raises("troppo lungo"));
+    EXPECT_EQ(Everything(), before);
+
+    sections.SetValue("sSezLDesc", "ZETA");
+    rows.Post();
+    EXPECT_FALSE(sections.IsEditing());
+    EXPECT_EQ(Count("TSez_Sezioni WHERE sSezLDesc = 'ZETA'"), 1);
+}

@@ -1,0 +1,201 @@
+#include "database/example_school.h"
+#include "platform/controls/idle.h"
+#include "platform/controls/widgets.h"
+#include "platform/forms/child_form.h"
+#include "platform/forms/ordered_grid.h"
+#include "tests/support/window_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class ScaleFrame : public TfrZyDBRWGrid
+{
+public:
+    explicit ScaleFrame(QWidget *parent) : TfrZyDBRWGrid(parent, "Scale")
+    {
+        SetColumns({{"sScaDesc", "Scala"}});
+        DetailPage().Text("xdeScale", "Scala", "sScaDesc");
+    }
+};
+
+class LevelFrame : public TfrZyOrdGrid
+{
+public:
+    explicit LevelFrame(QWidget *parent) : TfrZyOrdGrid(parent, "Livelli")
+    {
+        SetColumns({{"iScaLivOrd", "Ordine"}, {"iScaLivValore", "Valore"}});
+        SetQueryOrder("UPDATE TScaLiv SET iScaLivOrd = :iScaLivOrd WHERE iScaLivId = :iScaLivId", "iScaLivId",
+                      "iScaLivOrd");
+        auto page = DetailPage();
+        page.Lookup("xdlLevel", "Livello",
+                    {.list = "SELECT iLivId, sLivLDesc FROM TLiv_Livelli", .key = "iLivId", .shows = "sLivLDesc"});
+        page.Number("xdeValue", "Valore", "iScaLivValore");
+        page.Date("xdeDeleted", "Cancellato il", "dDelete");
+        page.Check("xdcPass", "Sufficiente", "iScaLivSufficiente");
+    }
+};
+
+/// A master above its ordered detail: the shape of most windows.
+class ScaleForm : public TfmZyChildDB
+{
+public:
+    explicit ScaleForm(QWidget *parent) : TfmZyChildDB(parent, "Scale")
+    {
+        auto *master = Named<ScaleFrame>("scales", this);
+        auto *detail = Named<LevelFrame>("levels", this);
+        Body()->addWidget(Split(Qt::Vertical, {{master, 1}, {detail, 1}}));
+        scales->AutoBuildSQL = levels->AutoBuildSQL = true;
+        master->SetDataSet(scales);
+        detail->SetDataSet(levels);
+        detail->FollowMaster(*master->xdsMain, "iScaId");
+        scales->Open();
+    }
+
+    TZyQueryCollection *scales = new TZyQueryCollection(this, "xqcScales", "SELECT * FROM TSca_Scale ORDER BY iScaId");
+    TZyQueryCollection *levels =
+        new TZyQueryCollection(this, "xqcLevels", "SELECT * FROM TScaLiv WHERE iScaId = :iScaId ORDER BY iScaLivOrd");
+};
+
+class Frames : public WindowTest
+{
+protected:
+    Frames()
+    {
+        Sql("UPDATE TScaLiv SET iScaLivValore = 10 * iScaLivOrd WHERE iScaId = :id", inWords);
+        TfmZyChildGen::ShowAsChild(CreateForm<ScaleForm>(&window));
+        clerk.Select("scales/grFrame", "GIUDIZI");
+    }
+
+    QStringList StoredLevels()
+    {
+        return StoredRows("SELECT iScaLivOrd, iScaLivValore FROM TScaLiv WHERE iScaId = :id ORDER BY 1", inWords);
+    }
+
+    const TZyFieldValue inWords{{"id", example::scale::inWords}};
+};
+
+} // namespace
+
+TEST_F(Frames, AskAboutAnUnsavedDetailBeforeItsMasterMovesOrTheWindowCloses)
+{
+    clerk.Type("xdeValue", "11");
+    clerk.Expect("modifiche non salvate").Press("Annulla");
+    clerk.Select("scales/grFrame", "DECIMALE");
+    EXPECT_EQ(clerk.CurrentRow("scales/grFrame"), "GIUDIZI");
+    EXPECT_EQ(clerk.Text("xdeValue"), "11");
+
+    clerk.Expect("modifiche non salvate").Press("Sì");
+    clerk.Select("scales/grFrame", "DECIMALE");
+    EXPECT_EQ(clerk.Rows("levels/grFrame").size(), 10);
+    EXPECT_THAT(StoredLevels(), ElementsAre("1|11", "2|20", "3|30"));
+
+    clerk.Select("scales/grFrame", "GIUDIZI");
+    clerk.Type("xdeValue", "12");
+    clerk.Expect("modifiche non salvate").Press("Annulla");
+    clerk.CloseForm();
+    EXPECT_EQ(workspace->Forms().size(), 1U);
+    clerk.Expect("modifiche non salvate").Press("No");
+    clerk.CloseForm();
+    EXPECT_TRUE(workspace->Forms().empty());
+    EXPECT_EQ(StoredLevels().first(), "1|11");
+}
+
+TEST_F(Frames, TakeNoDetailWhileTheMasterIsNotStored)
+{
+    clerk.Trigger("scales/xacInsert");
+    EXPECT_FALSE(clerk.IsEnabled("levels/xacInsert"));
+    EXPECT_THAT(clerk.Rows("levels/grFrame"), ElementsAre());
+    clerk.Key("Esc");
+    EXPECT_TRUE(clerk.IsEnabled("levels/xacInsert"));
+}
+
+TEST_F(Frames, KeepTheOrderDense)
+{
+    clerk.Key("F11, Alt+Down, Alt+Down");
+    EXPECT_THAT(StoredLevels(), ElementsAre("1|20", "2|30", "3|10"));
+    EXPECT_EQ(clerk.CurrentRow("grFrame"), "3|10");
+
+    clerk.Expect("Confermi la cancellazione").Press("Sì");
+    clerk.Key("Ctrl+Home, Ctrl+Del");
+    EXPECT_THAT(StoredLevels(), ElementsAre("1|30", "2|10"));
+}
+
+TEST_F(Frames, RefuseWhatAnEditCannotTakeAndKeepTheFocusThere)
+{
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"xdeValue", "sei", "non è un numero intero"},
+        {"xdeDeleted", "31/02/2020", "non è una data valida"},
+        {"xdeDeleted", "1/2/20", "non è una data valida"},
+        {"xdlLevel", "%", "Nessun elemento corrisponde"},
+    };
+    for (const auto &[edit, text, refusal] : cases) {
+        clerk.Type(edit, text);
+        for (const char *key : {"Tab", "Ctrl+S"}) {
+            clerk.Expect(refusal);
+            clerk.Key(key);
+            EXPECT_EQ(clerk.Focused(), edit);
+            EXPECT_EQ(clerk.Text(edit), text);
+        }
+        clerk.Key("Esc");
+    }
+
+    clerk.Type("xdeScale", "PRIMA");
+    QApplication::clipboard()->setText(QString(10000, 'x'));
+    clerk.Key("Ctrl+V");
+    EXPECT_EQ(clerk.Text("xdeScale"), "PRIMA");
+}
+
+TEST_F(Frames, StoreWhatTheEditsPick)
+{
+    clerk.Type("xdlLevel", "non class");
+    clerk.Key("Return");
+    EXPECT_EQ(clerk.Text("xdlLevel"), "NON CLASSIFICATO");
+    clerk.Type("xdeDeleted", "1.2.2020");
+    clerk.Key("Tab, Space, Shift+Tab, F8, Right, Return, Ctrl+S");
+
+    EXPECT_THAT(
+        StoredRows(R"(SELECT sLivLDesc, CAST(s.dDelete AS DATE), iScaLivSufficiente FROM TScaLiv s JOIN TLiv_Livelli USING (iLivId)
+                              WHERE iScaId = :id AND iScaLivOrd = 1)",
+                   inWords),
+        ElementsAre("NON CLASSIFICATO|02/02/2020|1"));
+}
+
+TEST_F(Frames, NarrowAndSortASearchWithoutPlaceholders)
+{
+    clerk.Focus("xdlLevel");
+    clerk.Expect("Livello").Then([&] {
+        clerk.TypeHere("d");
+        EXPECT_THAT(clerk.Rows("grSearch"), ElementsAre("DIECI", "DUE"));
+        clerk.TypeHere("'");
+        EXPECT_FALSE(clerk.IsEnabled("buOk"));
+        clerk.Key("Backspace, Down, Return");
+    });
+    clerk.Key("F8");
+    EXPECT_EQ(clerk.Text("xdlLevel"), "DUE");
+}
+
+TEST_F(Frames, FindARowAsTheClerkTypesInTheGrid)
+{
+    clerk.TypeHere("deci");
+    EXPECT_EQ(clerk.CurrentRow("grFrame"), "DECIMALE");
+}
+
+TEST_F(Frames, TurnAnExceptionIntoOneMessageAndAnAbortIntoNone)
+{
+    auto &scales = clerk.Find<TZyQueryCollection>("xqcScales");
+    {
+        const QObject owner;
+        scales.BeforeOpen.Add(&owner, [] { throw SilentAbort(); });
+        clerk.Key("F5");
+    }
+    QObject owner;
+    scales.BeforeOpen.Add(&owner, [] { throw std::logic_error("broken"); });
+    clerk.Expect("Errore imprevisto");
+    clerk.Key("F5");
+
+    clerk.Expect("sempre");
+    OnIdle(&owner, [] { throw EZyException("Fallisce sempre."); });
+    clerk.Wait(50);
+    EXPECT_EQ(clerk.CurrentRow("grFrame"), "GIUDIZI");
+}
