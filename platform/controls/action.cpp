@@ -37,6 +37,8 @@ TZyAction::TZyAction(QWidget *owner, const QString &name, const ActionLook &look
     setStatusTip(look.hint);
     setShortcutContext(Qt::WidgetWithChildrenShortcut);
     owner->addAction(this);
+    if (!look.shortcut.isEmpty())
+        owner->installEventFilter(this);
     Connect(this, &QAction::triggered, this, [this] { Execute(); });
 }
 
@@ -56,7 +58,6 @@ void TZyAction::SetLocked(bool value)
 
 bool TZyAction::Execute()
 {
-    // Keys typed ahead arrive with no idle moment between them.
     Update();
     if (!isEnabled())
         return false;
@@ -72,6 +73,15 @@ bool TZyAction::event(QEvent *event)
     if (QAction *innermost = InnermostActionFor(keys->key()))
         innermost->trigger();
     return true;
+}
+
+/// Keys typed ahead during a slow save arrive with no idle moment between them. Were Ins still disabled then, the next
+/// person's name would be typed over the one just saved.
+bool TZyAction::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride)
+        Guarded([this] { Update(); });
+    return false;
 }
 
 void TZyAction::Update()

@@ -32,6 +32,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *owner, QEvent *event) override;
 
 private:
     void Update();

@@ -80,7 +80,7 @@ EZyDatabaseError Status::OpeningError(const QString &database) const
         return error(Reason::Login, "Nome utente o password non validi per il database «%1».");
     if (HasAny(networkCodes))
         return error(Reason::ConnectionLost, "Il server del database «%1» non è raggiungibile.");
-    if (HasAny({isc_bad_db_format, isc_wrong_ods, isc_io_read_err}))
+    if (HasAny({isc_bad_db_format, isc_wrong_ods, isc_io_read_err}) || detail.contains("\"read\" operation"))
         return error(Reason::Other, "Il file «%1» non è un database di Scuola.");
     if (Has(isc_already_opened) || (Has(isc_io_error) && detail.contains("\"lock\"")))
         return error(Reason::Locked, "Il database «%1» è già aperto da un altro programma.");

@@ -5,6 +5,8 @@
 #include "platform/forms/ordered_grid.h"
 #include "tests/support/window_test.h"
 
+#include <QTest>
+
 using testing::ElementsAre;
 
 namespace {
@@ -155,9 +157,10 @@ TEST_F(Frames, StoreWhatTheEditsPick)
     clerk.Key("Tab, Space, Shift+Tab, F8, Right, Return, Ctrl+S");
 
     EXPECT_THAT(
-        StoredRows(R"(SELECT sLivLDesc, CAST(s.dDelete AS DATE), iScaLivSufficiente FROM TScaLiv s JOIN TLiv_Livelli USING (iLivId)
+        StoredRows(
+            R"(SELECT sLivLDesc, CAST(s.dDelete AS DATE), iScaLivSufficiente FROM TScaLiv s JOIN TLiv_Livelli USING (iLivId)
                               WHERE iScaId = :id AND iScaLivOrd = 1)",
-                   inWords),
+            inWords),
         ElementsAre("NON CLASSIFICATO|02/02/2020|1"));
 }
 
@@ -173,6 +176,17 @@ TEST_F(Frames, NarrowAndSortASearchWithoutPlaceholders)
     });
     clerk.Key("F8");
     EXPECT_EQ(clerk.Text("xdlLevel"), "DUE");
+}
+
+TEST_F(Frames, ObeyKeysThatWereTypedAhead)
+{
+    clerk.Focus("xdeScale");
+    for (const char *name : {"prima", "seconda"}) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Insert);
+        QTest::keyClicks(window.focusWidget(), name);
+        QTest::keyClick(window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_EQ(Count("TSca_Scale WHERE sScaDesc IN ('GIUDIZI', 'prima', 'seconda')"), 3);
 }
 
 TEST_F(Frames, FindARowAsTheClerkTypesInTheGrid)
