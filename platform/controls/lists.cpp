@@ -117,6 +117,12 @@ void TZyCheckList::SetChecks(const std::function<bool(bool)> &rule)
 
 void BuildTree(QTreeWidget &tree, const std::vector<Record> &rows, const QList<QIcon> &levelImages)
 {
+    QSet<QList<int>> expanded;
+    for (QTreeWidgetItemIterator node(&tree, QTreeWidgetItemIterator::HasChildren); *node; ++node) {
+        if ((*node)->isExpanded())
+            expanded << NodePath(**node);
+    }
+
     tree.clear();
     std::map<std::pair<QTreeWidgetItem *, int>, QTreeWidgetItem *> nodes;
     for (const Record &row : rows) {
@@ -133,9 +139,19 @@ void BuildTree(QTreeWidget &tree, const std::vector<Record> &rows, const QList<Q
             parent = node;
         }
     }
+
+    for (QTreeWidgetItemIterator node(&tree, QTreeWidgetItemIterator::HasChildren); *node; ++node) {
+        if (expanded.contains(NodePath(**node)))
+            (*node)->setExpanded(true);
+    }
 }
 
 int NodeId(const QTreeWidgetItem &node)
 {
     return node.data(0, Qt::UserRole).toInt();
+}
+
+QList<int> NodePath(const QTreeWidgetItem &node)
+{
+    return (node.parent() ? NodePath(*node.parent()) : QList<int>()) << NodeId(node);
 }

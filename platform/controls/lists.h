@@ -65,7 +65,9 @@ private:
 };
 
 /// Fills the tree from rows of (id, label) pairs, one pair and one image for each level: a node for each distinct id
-/// under its parent, in the order of the rows.
+/// under its parent, in the order of the rows. A node that was expanded before is so again.
 void BuildTree(QTreeWidget &tree, const std::vector<Record> &rows, const QList<QIcon> &levelImages);
 /// The id of a node that `BuildTree` made.
 int NodeId(const QTreeWidgetItem &node);
+/// The ids of its ancestors from the top down, and last its own.
+QList<int> NodePath(const QTreeWidgetItem &node);
