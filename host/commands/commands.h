@@ -5,3 +5,4 @@ class MainWindow;
 // Each of these loads one module, gives it what it needs from the host, and puts its commands in the menus.
 
 void OfferAddOn(MainWindow &window);
+void OfferSessions(MainWindow &window);

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The predefined session types (`iSfiId`) that end a school year.
+enum SessionType { finalSession = 2, deferredFinalSession = 3 };
