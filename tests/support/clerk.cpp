@@ -318,7 +318,7 @@ QObject &Clerk::FindObject(const QString &path, const std::function<bool(QObject
         };
         return found.isEmpty() ? nullptr : *std::ranges::min_element(found, {}, depth);
     };
-    for (auto *frame = Enclosing<TfrZyVuoto>(&FocusWidget()); frame && names.size() == 1;
+    for (auto *frame = Enclosing<TfrZyVuoto>(&FocusWidget()); names.size() == 1 && Front().isAncestorOf(frame);
          frame = Enclosing<TfrZyVuoto>(frame->parent())) {
         if (QObject *near = nearestIn(frame))
             return *near;
