@@ -2,7 +2,10 @@
 
 #include "platform/controls/cursor.h"
 #include "platform/controls/widgets.h"
+#include "registry/addresses/address_rules.h"
 #include "registry/data/query_support.h"
+#include "registry/details/detail_statements.h"
+#include "registry/parents/parent_rules.h"
 #include "registry/places/geography.h"
 #include "registry/subject/category_rules.h"
 #include "registry/subject/save_rules.h"
@@ -34,7 +37,10 @@ TdmModAnaDB::TdmModAnaDB(QObject *owner)
     // In the body, since the rules declare their SQL here as they are made.
     dmAuxAna = new TdmAuxAna(*this);
     dmAuxGeo = new TdmAuxGeo(this);
+    dmAuxAbt = new TdmAuxAbt(*this);
+    dmAuxGpt = new TdmAuxGpt(*this);
     dmAuxCag = new TdmAuxCag(*this);
+    DeclarePlainDetails(*this);
 
     FollowCurrentSubject();
 }

@@ -4,9 +4,11 @@
 #include "registry/filter/filter_stack.h"
 
 class QWidget;
+class TdmAuxAbt;
 class TdmAuxAna;
 class TdmAuxCag;
 class TdmAuxGeo;
+class TdmAuxGpt;
 
 /// What the existence queries tell of a subject. Unless `iAnaId` is above 0, the rest means nothing.
 struct TDatiBaseSoggetto
@@ -64,6 +66,8 @@ public:
 
     TdmAuxAna *dmAuxAna;
     TdmAuxGeo *dmAuxGeo;
+    TdmAuxAbt *dmAuxAbt;
+    TdmAuxGpt *dmAuxGpt;
     TdmAuxCag *dmAuxCag;
 
     /// Gives a collection its SELECT for good, and its statements under every filter whose category may be changed.

@@ -19,7 +19,6 @@ public:
     int SrpcId = 0;   ///< the place; 0 for none
     QString CapValue;
     QString FraQuaDesc;
-    QString ComuneDesc;
 
     /// Answers -2 without a place and -3 after a database error. Otherwise it answers `ComCapId`, which is the point's
     /// key, or not above 0 when there is none. Without a postal code, any point with the right fraction will do.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "registry/data/registry_data.h"
+
+/// The rules that save the current subject's addresses, and the ways of reusing one.
+///
+/// An address is stored once, however many subjects live there. Each has a link to it, and each link has a row for
+/// every type under which it holds; those rows are what the list shows. A subject has one address of each type.
+class TdmAuxAbt : public TdmAux
+{
+public:
+    explicit TdmAuxAbt(TdmModAnaDB &db);
+
+    TZyDataSet *const qcdCAPElenco;         ///< the postal codes of the place :iSrpcId
+    TZyDataSet *const qcdFraQuaElenco;      ///< its fractions
+    TZyQueryCollection *const qcdAbtShared; ///< the subjects that `ISAbtCondivisa` last found
+
+    /// Whether a subject other than this one has the address, under that type or else under any.
+    bool ISAbtCondivisa(int anaId, int abtId, std::optional<int> locId) const;
+    bool ISAbtTypeExists(int anaId, int locId) const;
+
+    // Reusing an address. Each is all or nothing, and does nothing for a key of 0.
+
+    /// Gives the current address one more type.
+    void AbtShareSelfInsert(int locId) const;
+    /// Gives another subject the current address, under the same type.
+    void AbtShareInsert(int anaId) const;
+    /// Gives the current subject the address that another has under this type, from today on.
+    void AbtShareGet(int locId, int anaId) const;
+
+private:
+    void AbtBeforeExec(TZyQueryProp &prop, bool &execute);
+    void CompleteInsert(TZyQueryProp &prop) const;
+    void CompleteUpdate(TZyQueryProp &prop);
+    QVariant PostalPoint() const;
+
+    void RefuseSecondOfType(int anaId, int locId) const;
+    void InsertLink(int anaId, int abtId, int locId, QDate start) const;
+    void InsertType(int anaAbtId, int locId, QDate start) const;
+
+    TdmModAnaDB &db;
+    TZyQueryCollection &row;
+    int updatedAbtId = 0; ///< what the update in progress writes to: the row's address, or a copy of it
+};
