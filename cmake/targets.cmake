@@ -16,7 +16,15 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 add_compile_options(-fPIC -g1 -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # std::stable_sort of Debian 12 uses a function that its own library calls deprecated, and Clang blames the caller.
 add_compile_options(-Wno-deprecated-declarations)
-add_link_options(LINKER:--no-undefined)
+option(SCUOLA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+if(SCUOLA_SANITIZE)
+    # Not vptr: it would have the host link the type information of modules that it only loads.
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all)
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    add_link_options(${sanitizers})
+else()
+    add_link_options(LINKER:--no-undefined)
+endif()
 include_directories(${PROJECT_SOURCE_DIR})
 
 # Parsing Qt's headers is most of a file's compile time, so each set of them is compiled once for the whole project.
