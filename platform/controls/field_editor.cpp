@@ -28,7 +28,7 @@ void FieldEditor::Bind(TZyDataSource *newSource, const QString &newField)
         OnChange();
     });
     source->OnFieldAtFault.Add(owner, [this](const QString &name) {
-        if (IsOwnField(name))
+        if (IsOwnField(name) && !readOnly)
             Reveal(widget);
     });
 }
