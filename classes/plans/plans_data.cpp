@@ -1,0 +1,101 @@
+// How study plans and their subjects are read and saved. The councils of a plan's classes follow its subjects.
+
+#include "classes/data_sets.h"
+#include "classes/guards/grade_guards.h"
+#include "classes/plans/weekly_total.h"
+
+namespace {
+
+const QString plansSql = R"(
+    SELECT pst.iPstId, pst.sPstLDesc, pst.sPstSDesc, pst.iIndId, pst.dDelete, pst.iPstTotOre, %1
+    FROM TPst_PianiStudio pst
+    WHERE pst.dDelete IS NULL
+    ORDER BY pst.sPstLDesc)";
+
+const auto planSubjectsSql = R"(
+    SELECT item.iMatRmaPstId, item.iPstId, item.iMatRmaId, item.iMatRmaPstOrdine, item.iOanId, item.iAdiId,
+           item.iMatRmaPstnInseg, item.iCmaId, item.iTstUstId, item.iMatRmaPstInMedia, item.iCompAsseId,
+           mat.iMatId, mat.sMatLDesc, mat.sMatCodUser, oan.iOanSettimanali, axis.sCompAsseDesc
+    FROM TMatRmaPst item
+    JOIN TMatRma rma ON rma.iMatRmaId = item.iMatRmaId AND rma.dDelete IS NULL
+    JOIN TMat_Materie mat ON mat.iMatId = rma.iMatId AND mat.dDelete IS NULL
+    LEFT JOIN TCompAsse axis ON axis.iCompAsseId = item.iCompAsseId
+    LEFT JOIN TOan_OreAn oan ON oan.iOanId = item.iOanId AND oan.dDelete IS NULL
+    WHERE item.iPstId = :iPstId AND item.dDelete IS NULL
+    ORDER BY item.iMatRmaPstOrdine)";
+
+const auto insertRowSql = R"(
+    INSERT INTO TMatRmaPst (iMatRmaPstId, iPstId, iMatRmaId, iMatRmaPstOrdine, iOanId, iAdiId, iMatRmaPstnInseg,
+                            iCmaId, iTstUstId, iMatRmaPstInMedia, iCompAsseId)
+    VALUES (:ZYGENID, :iPstId, :iMatRmaId, :iMatRmaPstOrdine, :iOanId, :iAdiId, :iMatRmaPstnInseg,
+            :iCmaId, :iTstUstId, :iMatRmaPstInMedia, :iCompAsseId))";
+
+const auto updateRowSql = R"(
+    UPDATE TMatRmaPst
+    SET iMatRmaId = :iMatRmaId, iOanId = :iOanId, iAdiId = :iAdiId, iMatRmaPstnInseg = :iMatRmaPstnInseg,
+        iCmaId = :iCmaId, iTstUstId = :iTstUstId, iMatRmaPstInMedia = :iMatRmaPstInMedia, iCompAsseId = :iCompAsseId
+    WHERE iMatRmaPstId = :ZYCURRID)";
+
+const auto deleteRowSql = "DELETE FROM TMatRmaPst WHERE iMatRmaPstId = :ZYCURRID";
+
+const auto moveTeachersSql = R"(
+    UPDATE TClsMatAna
+    SET iMatId = (SELECT iMatId FROM TMatRma WHERE iMatRmaId = :iMatRmaId)
+    WHERE iClsId IN (SELECT iClsId FROM TClsPst WHERE iPstId = :iPstId)
+      AND iMatId = (SELECT iMatId FROM TMatRma WHERE iMatRmaId = :iOldiMatRmaId))";
+
+const auto deleteTeachersSql = R"(
+    DELETE FROM TClsMatAna
+    WHERE iClsId IN (SELECT iClsId FROM TClsPst WHERE iPstId = :iPstId)
+      AND iMatId = (SELECT iMatId FROM TMatRma WHERE iMatRmaId = :iMatRmaId))";
+
+} // namespace
+
+const char *const TdmqrlDataSets::qquOrderPianiMaterie =
+    "UPDATE TMatRmaPst SET iMatRmaPstOrdine = :iMatRmaPstOrdine WHERE iMatRmaPstId = :iMatRmaPstId";
+
+void TdmqrlDataSets::SetUpPlans()
+{
+    xqcPianiStudio->SetCommandText(plansSql.arg(WeeklyTotalColumn()));
+    xqcPianiStudio->AutoBuildSQL = true;
+
+    xqcPianiMaterie->SetCommandText(planSubjectsSql);
+    xqcPianiMaterie->PacketRecords = -1;
+    xqcPianiMaterie->SQLInsert << insertRowSql;
+    xqcPianiMaterie->SQLUpdate << moveTeachersSql << updateRowSql;
+    xqcPianiMaterie->SQLDelete << deleteTeachersSql << deleteRowSql;
+    xqcPianiMaterie->ZyBeforeExec.Add(this, &TdmqrlDataSets::xqcPianiMaterieZyBeforeExec);
+    xqcPianiMaterie->AfterRefresh.Add(this, [this] { xqcPianiStudio->Refresh(); }); // for the weekly total
+
+    xqcClassiPianiMaterieRO->SetCommandText(planSubjectsSql);
+}
+
+void TdmqrlDataSets::xqcPianiMaterieZyBeforeExec(TZyQueryProp &prop, bool &execute)
+{
+    if (prop.Kind == StatementKind::Insert) {
+        prop.Values.Add("iPstId", xqcPianiStudio->Value("iPstId"));
+        prop.Values.Add("iMatRmaPstOrdine", xqcPianiMaterie->RecordCount() + 1);
+    } else if (prop.Kind == StatementKind::Modify) {
+        BeforePlanRowUpdate(prop, execute);
+    }
+}
+
+/// Only another subject needs the guard's leave, and takes the teachers with it.
+void TdmqrlDataSets::BeforePlanRowUpdate(TZyQueryProp &prop, bool &execute)
+{
+    if (MateriaInvariata()) {
+        execute = !prop.Is(StatementKind::Modify, "TClsMatAna");
+        return;
+    }
+    if (prop.Index == 0) {
+        subjectChangeAllowed =
+            MayChangePlanSubject(xqcPianiMaterie->AsInteger("iPstId"), ToInteger(xqcPianiMaterie->OldValue("iMatId")));
+    }
+    execute = subjectChangeAllowed;
+    prop.Values.Add("iOldiMatRmaId", xqcPianiMaterie->OldValue("iMatRmaId"));
+}
+
+bool TdmqrlDataSets::MateriaInvariata() const
+{
+    return xqcPianiMaterie->Value("iMatRmaId") == xqcPianiMaterie->OldValue("iMatRmaId");
+}

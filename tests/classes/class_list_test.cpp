@@ -1,0 +1,145 @@
+#include "tests/classes/classes_test.h"
+
+using namespace example;
+using testing::ElementsAre;
+
+class YearOfClasses : public ClassesTest
+{
+protected:
+    /// The lyceum's classes, such as "1:1A 2:2A".
+    QString Order(int yearsFromNow)
+    {
+        return StoredRows(R"(
+            SELECT iClsOrdine || ':' || sAcsSDesc || sSezLDesc FROM VCls_Classi
+            WHERE iDwgId = :institute AND sClsAnnoScol = :yearText ORDER BY iClsOrdine)",
+                          {{"institute", institute::lyceum}, {"yearText", YearText(yearsFromNow)}})
+            .join(' ');
+    }
+
+    void Tick(const QString &row)
+    {
+        clerk.Select("clSelectClassi", row);
+        clerk.Key("Space");
+    }
+};
+
+TEST_F(YearOfClasses, StaysNumberedWithoutGapsThroughMovesChangesAndDeletions)
+{
+    clerk.Open("Classi");
+    EXPECT_FALSE(clerk.IsVisible("xoaIstituto"));
+    Select("frqrlClassi", "|2|C|");
+    clerk.Key("Alt+Up, Alt+Up");
+    Change("frqrlClassi", "|2|C|", {{"xdliSezId", "D"}});
+    EXPECT_EQ(Order(0), "1:1A 2:2A 3:3A 4:4A 5:5A 6:1B 7:2B 8:2D 9:3B 10:1C");
+
+    Delete("frqrlClassi", "|2|D|");
+    clerk.Expect("è in uso");
+    Delete("frqrlClassi", "|1|A|");
+    EXPECT_EQ(Order(0), "1:1A 2:2A 3:3A 4:4A 5:5A 6:1B 7:2B 8:3B 9:1C");
+
+    Select("frqrlClassi", "|1|C|");
+    Change("frqrlClassiPiani", "POTENZIAMENTO", {{"xdliPstId", "laboratorio"}});
+    EXPECT_THAT(Rows("frqrlClassiPiani"), ElementsAre("LABORATORIO MUSICALE", "SCIENTIFICO BIENNIO"));
+    EXPECT_THAT(Rows("frqrlClassiPianiMaterie").first(), HasText("MUSICA"));
+}
+
+TEST_F(YearOfClasses, PointsAtWhatANewClassLacks)
+{
+    clerk.Open("Classi");
+    clerk.Expect("Manca un valore obbligatorio");
+    Insert("frqrlClassi", {{"xdliSezId", "F"}, {"xdliDwgSedId", "BOSS00101A"}});
+    EXPECT_EQ(clerk.Focused(), "xdliAcsId");
+}
+
+TEST_F(YearOfClasses, OfAnAggregateLetsTheClerkChooseTheInstitute)
+{
+    xgvmGlobalVar.SetValues(ZYUP_DwgId, institute::aggregate);
+    clerk.Open("Classi");
+    EXPECT_EQ(clerk.Text("cbIstituti"), "LICEO AURORA");
+    clerk.Choose("cbIstituti", "MEDIA BELVEDERE");
+    EXPECT_EQ(Rows("frqrlClassi").size(), 3);
+
+    clerk.Choose("cbAnniScolastici", YearText(1));
+    clerk.Trigger("frqrlClassi/xacInsert");
+    clerk.Pick("xdliDwgSedId", "");
+    clerk.Pick("xdliSpzId", "");
+    Save("frqrlClassi", {{"xdliAcsId", "1"}, {"xdliSezId", "F"}});
+    EXPECT_THAT(StoredRows(R"(
+        SELECT iDwgId, iDwgSedId, iClsOrdine, sSpzDescr, cls.dStart, cls.dEnd
+        FROM TCls_Classi cls JOIN TSpz_SpecSper USING (iSpzId) WHERE iSezId = 6)"),
+                ElementsAre("1000003|1000013|1|CLASSE DIGITALE|" + YearWindow(1)));
+}
+
+TEST_F(YearOfClasses, WaitsForAYearWhenTheInstituteLacksTheContextYear)
+{
+    xgvmGlobalVar.SetValues(ZYUP_AnsId, 1);
+    clerk.Open("Classi");
+    EXPECT_FALSE(clerk.IsEnabled("frqrlClassi/xacInsert"));
+    clerk.Choose("cbAnniScolastici", YearText(-1));
+    EXPECT_EQ(Rows("frqrlClassi").size(), 7);
+}
+
+TEST_F(YearOfClasses, SearchesTheSpecialisationsOfOneSchoolType)
+{
+    const QString inUse = "CURVATURA BIOMEDICA|BIO|SPER";
+    const QString predefinedInUse = "SCIENZE APPLICATE|SA|ORD";
+    clerk.Open("Classi");
+    clerk.Focus("xdliSpzId");
+    clerk.Expect("Tipo scuola").Then([&] {
+        EXPECT_EQ(clerk.Text("cbSchoolType"), "SS");
+        EXPECT_THAT(clerk.Rows("grSearch"), ElementsAre(inUse, "LABORATORIO D'ARTE|ARTE|SPER", predefinedInUse));
+        clerk.Click("ckTutti");
+        EXPECT_THAT(clerk.Rows("grSearch"), ElementsAre(inUse, "PERCORSO QUADRIENNALE|QUAD|SPER", predefinedInUse));
+        clerk.Choose("cbSchoolType", "EE");
+        clerk.Click("buOk");
+    });
+    clerk.Key("F8, Ctrl+S");
+    EXPECT_EQ(clerk.Text("xdliSpzId"), "TEMPO PIENO");
+
+    clerk.Expect("Tipo scuola").Then([&] {
+        EXPECT_EQ(clerk.Text("cbSchoolType"), "EE");
+        clerk.Click("buCancel");
+    });
+    clerk.Key("F8");
+}
+
+TEST_F(YearOfClasses, IsDuplicatedIntoTheNextYearExceptWhatIsThereAlready)
+{
+    Sql("UPDATE TCls_Classi SET iClsOrdine = 7 WHERE iClsId = :id", {{"id", nextYear::class1A}});
+    clerk.Open("Classi");
+    clerk.Expect("Selezionare le classi da duplicare").Then([&] {
+        clerk.Trigger("obSelectInvert");
+        EXPECT_FALSE(clerk.IsEnabled("buNext"));
+        for (const char *row : {"1A SCI", "2B LIN", "1C SCI"})
+            Tick(row);
+        clerk.Click("buNext");
+        clerk.Expect("Confermi la duplicazione ?").Press("No");
+        clerk.Click("buOk");
+        EXPECT_EQ(Order(1), "7:1A");
+
+        clerk.Expect("Confermi la duplicazione ?").Press("Sì");
+        clerk.Expect("Classi non duplicate perchè già presenti: \r\n\r\n1A SCIENTIFICO BOSS00101A");
+        clerk.Click("buOk");
+    });
+    clerk.Trigger("obClassiClone");
+
+    EXPECT_EQ(Order(1), "1:1A 2:2B 3:1C");
+    EXPECT_EQ(clerk.Text("cbAnniScolastici"), YearText(1));
+    Select("frqrlClassi", "3|1|C|");
+    EXPECT_EQ(Rows("frqrlClassiPiani").size(), 2);
+}
+
+TEST_F(YearOfClasses, IsNotDuplicatedWithoutATargetYear)
+{
+    Sql("UPDATE TDwg_DataOwnerGrp SET dEnd = :lastDay", {{"lastDay", QDate(thisYear + 1, 8, 31)}});
+    clerk.Open("Classi");
+    clerk.Expect("Duplicazione Classi").Then([&] {
+        clerk.Click("buNext");
+        EXPECT_FALSE(clerk.IsEnabled("buOk"));
+        clerk.Choose("cbNewAnno", YearText(-1));
+        EXPECT_TRUE(clerk.IsEnabled("buOk"));
+        clerk.Click("buCancel");
+    });
+    clerk.Trigger("obClassiClone");
+    EXPECT_EQ(clerk.Text("cbAnniScolastici"), YearText(0));
+}
