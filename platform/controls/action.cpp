@@ -65,6 +65,14 @@ bool TZyAction::Execute()
     return true;
 }
 
+void TZyAction::Bind(QAbstractButton *button)
+{
+    button->setText(text());
+    button->setEnabled(isEnabled());
+    connect(this, &QAction::enabledChanged, button, &QWidget::setEnabled);
+    Connect(button, &QAbstractButton::clicked, this, [this] { Execute(); });
+}
+
 bool TZyAction::event(QEvent *event)
 {
     const auto *keys = event->type() == QEvent::Shortcut ? static_cast<QShortcutEvent *>(event) : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QToolBar>
 
@@ -29,6 +30,9 @@ public:
 
     /// Runs the action if it is enabled, and answers whether it was. Unlike `trigger`, it lets an error through.
     bool Execute();
+
+    /// Has a button take the action's caption, run it, and be enabled when it is.
+    void Bind(QAbstractButton *button);
 
 protected:
     bool event(QEvent *event) override;
