@@ -2,6 +2,7 @@
 
 #include "platform/controls/guard.h"
 #include "platform/controls/widgets.h"
+#include "platform/forms/frame.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -65,6 +66,14 @@ bool TfmZySearch::LocateStartKey()
 
 void TfmZySearch::FormShow()
 {
+    // A subclass makes its filters last, but they stand above the search box.
+    for (int index = 0; index < filterRow->count(); ++index) {
+        const QWidget *filter = filterRow->itemAt(index)->widget();
+        if (QWidget *stop = filter ? FirstTabStop(filter) : nullptr)
+            setTabOrder(stop, edSearch);
+    }
+    setTabOrder(edSearch, cbSearchField);
+    setTabOrder(cbSearchField, grSearch);
     TfmZyDialog::FormShow();
     if (fields.empty())
         fields = {{1, "Descrizione"}};
