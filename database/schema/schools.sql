@@ -40,7 +40,7 @@ CREATE TABLE TScuTypOrdGra (
 CREATE TABLE TScu_Scuole (
     iScuId         D_Key CONSTRAINT PK_Scu PRIMARY KEY,
     sScuMecCod     D_SchoolCode NOT NULL,
-    sScuLDesc      D_LongText NOT NULL,
+    sScuLDesc      D_LongText,
     sScuSDesc      D_ShortText,
     sScuIndirizzo  D_LongText,
     iComCapId      D_OptionalKey CONSTRAINT FK_Scu_ComCap REFERENCES TComCap,
