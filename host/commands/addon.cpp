@@ -1,10 +1,18 @@
+#include "addon/communications/settings_window.h"
 #include "addon/context/parameters.h"
 #include "host/commands/commands.h"
 #include "host/main_window.h"
 #include "host/work_context.h"
 #include "platform/controls/messages.h"
+#include "platform/forms/search_form.h"
 
 namespace {
+
+const auto schoolsSql = R"(
+    SELECT scu.iScuId, scu.sScuLDesc, scu.sScuMecCod, point.sComDesc, point.iProId, scu.dEnd
+    FROM TScu_Scuole scu
+    JOIN VComCap point ON point.iComCapId = scu.iComCapId
+    WHERE point.iProId = :iProId)";
 
 void EditParameters(MainWindow &window, TdmZyuParams &parameters)
 {
@@ -19,6 +27,23 @@ void EditParameters(MainWindow &window, TdmZyuParams &parameters)
     window.ShowContext();
 }
 
+void SearchSchools(MainWindow &window)
+{
+    const auto search = CreateFormByName<TfmZySearch>("TfmZyuSearchSchool", &window);
+    search->setWindowTitle("Ricerca scuole");
+    search->SetSize(650, 400);
+    search->SetCommandText(schoolsSql);
+    search->SetFields({{1, "Nome"}, {2, "Codice", 95}, {3, "Comune", 200}});
+    search->ShowModal();
+}
+
+void EditCommunications(MainWindow &window)
+{
+    const auto form = CreateFormByName("TfmxComm", &window);
+    static_cast<TfmxComm &>(*form).SetCfgTypes({cctProxy, cctMail});
+    form->ShowModal();
+}
+
 } // namespace
 
 void OfferAddOn(MainWindow &window)
@@ -26,5 +51,7 @@ void OfferAddOn(MainWindow &window)
     LoadedModule &addOn = window.Load("zyuVAddOn60-1_14");
     auto &parameters = static_cast<TdmZyuParams &>(addOn.CreateDataModule("TdmZyuParams"));
     window.AddCommand(window.ProgramMenu(), "Parametri", [&] { EditParameters(window, parameters); });
-    window.AddModuleMenu("Ser&vizi", addOn.CreateDataModule("TdmqrmActivations"));
+    window.AddCommand(window.ProgramMenu(), "Comunicazioni", [&] { EditCommunications(window); });
+    QMenu *menu = window.AddModuleMenu("Ser&vizi", addOn.CreateDataModule("TdmqrmActivations"));
+    window.AddCommand(menu, "Scuole", [&] { SearchSchools(window); });
 }

@@ -59,6 +59,9 @@ TEST_F(Schools, AreSearchedByProvinceStartingFromTheInstitutes)
         EXPECT_EQ(clerk.Text("cbProvince"), "BOLOGNA");
         EXPECT_THAT(clerk.Rows("grSearch"), ElementsAre("LICEO AURORA|BOSS00101A|BOLOGNA", HasText("BELVEDERE")));
 
+        clerk.Key("Shift+Tab");
+        EXPECT_EQ(clerk.Focused(), "cbProvince");
+
         clerk.Click("ckScuoleAttive");
         EXPECT_THAT(clerk.Rows("grSearch"), ElementsAre(HasText("AURORA"), HasText("BELVEDERE"), HasText("MULINO")));
         const QAbstractItemModel &rows = *clerk.Find<QTableView>("grSearch").model();
