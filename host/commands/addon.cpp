@@ -9,10 +9,12 @@
 namespace {
 
 const auto schoolsSql = R"(
-    SELECT scu.iScuId, scu.sScuLDesc, scu.sScuMecCod, point.sComDesc, point.iProId, scu.dEnd
+    SELECT scu.iScuId, scu.sScuLDesc, scu.sScuMecCod, com.sComDesc, place.iProId, scu.dEnd
     FROM TScu_Scuole scu
-    JOIN VComCap point ON point.iComCapId = scu.iComCapId
-    WHERE point.iProId = :iProId)";
+    JOIN TComCap point ON point.iComCapId = scu.iComCapId
+    JOIN TSrpc place ON place.iSrpcId = point.iSrpcId
+    LEFT JOIN TCom_Comuni com ON com.iComId = place.iComId
+    WHERE place.iProId = :iProId)";
 
 void EditParameters(MainWindow &window, TdmZyuParams &parameters)
 {
