@@ -20,23 +20,29 @@ qint64 ModificationTime(const QString &path)
     return file.exists() ? file.lastModified().toMSecsSinceEpoch() : -1;
 }
 
+QByteArray PercentEncoded(const QString &text)
+{
+    return text.toUtf8().toPercentEncoding();
+}
+
+/// The login goes in the proxy's address: given apart, libcurl would percent-decode it once more at every redirect.
 void UseProxy(Transfer &transfer, const QStringList &proxy)
 {
-    transfer.Set(CURLOPT_PROXY, Setting(proxy, PROXY_SERVER));
+    const QString server = Setting(proxy, PROXY_SERVER).section("://", -1);
+    if (server.isEmpty())
+        return;
+    QString login;
+    if (const QString user = Setting(proxy, PROXY_USER_NAME); !user.isEmpty())
+        login = PercentEncoded(user) + ':' + PercentEncoded(Setting(proxy, PROXY_PASSWORD)) + '@';
+    transfer.Set(CURLOPT_PROXY, QString("http://" + login + server));
     transfer.Set(CURLOPT_PROXYPORT, long{Setting(proxy, PROXY_PORT).toUShort()});
-    if (const QString user = Setting(proxy, PROXY_USER_NAME); !user.isEmpty()) {
-        transfer.Set(CURLOPT_PROXYUSERNAME, user);
-        transfer.Set(CURLOPT_PROXYPASSWORD, Setting(proxy, PROXY_PASSWORD));
-    }
 }
 
 QByteArray FormEncoded(const QStringList &fields)
 {
     QByteArrayList pairs;
-    for (const QString &field : fields) {
-        pairs << field.section('=', 0, 0).toUtf8().toPercentEncoding() + '=' +
-                     field.section('=', 1).toUtf8().toPercentEncoding();
-    }
+    for (const QString &field : fields)
+        pairs << PercentEncoded(field.section('=', 0, 0)) + '=' + PercentEncoded(field.section('=', 1));
     return pairs.join('&');
 }
 

@@ -91,6 +91,9 @@ long Transfer::StatusCode() const
 
 void Transfer::Check(CURLcode result) const
 {
-    if (result != CURLE_OK)
-        throw EZyException(SentenceFor(result), *errorText ? errorText : curl_easy_strerror(result));
+    if (result == CURLE_OK)
+        return;
+    // What libcurl says of a wrong proxy may quote its address, password and all.
+    const bool showable = *errorText != '\0' && result != CURLE_COULDNT_RESOLVE_PROXY;
+    throw EZyException(SentenceFor(result), showable ? errorText : curl_easy_strerror(result));
 }

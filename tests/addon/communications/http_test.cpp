@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 
 using namespace std::chrono_literals;
+using testing::Not;
 
 class Http : public SettingsTest
 {
@@ -58,6 +59,21 @@ TEST_F(Http, GoesThroughAProxyThatAsksForAPassword)
 
     for (const QJsonObject &request : {get, bytes, form})
         EXPECT_THAT(request["Via"].toString(), HasText("ufficio"));
+}
+
+TEST_F(Http, GivesTheProxyItsPasswordAsItWasTyped)
+{
+    UseProxy(server, "sede%41", "100%25:è@"); // the server stands in as the proxy, to show what one receives
+    const QString expected = "Basic " + QByteArray("sede%41:100%25:è@").toBase64();
+    EXPECT_EQ(Get()["Proxy-Authorization"].toString(), expected);
+    EXPECT_EQ(Get("status=302&location=/")["Proxy-Authorization"].toString(), expected);
+}
+
+TEST_F(Http, KeepsTheProxysPasswordOutOfItsErrors)
+{
+    TdmxComm::http_save_proxy_conf({"PROXY_SERVER=non valido", "PROXY_USER_NAME=ufficio", "PROXY_PASSWORD=segreto"});
+    EXPECT_THAT([&] { Get(); },
+                testing::Throws<EZyException>(testing::Property(&EZyException::Detail, Not(HasText("segreto")))));
 }
 
 TEST_F(Http, FollowsTheProxyFileFromOneRequestToTheNext)
