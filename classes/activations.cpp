@@ -102,12 +102,7 @@ void TdmqrlActivations::OfferWindows()
 void TdmqrlActivations::OfferSimpleTables()
 {
     for (const auto &[command, kind] : tableCommands) {
-        TZyAttForm *entry = AddEntry(this, command, "TfmqrlSimpleTabEdit");
-        entry->MultipleInstance = true;
-        entry->BeforeExecute.Add(this, RaiseFormWithSameCaption);
-        entry->OnInizializedForm.Add(this, [kind = kind](TfmZyVuota &form, TZyAttForm &launched) {
-            form.setWindowTitle(launched.Caption);
-            ExecSimpleTable(*dynamic_cast<TfmqrlSimpleTabEdit &>(form).frqrlSimpleTab, kind);
-        });
+        OpenSimpleTableWith(*AddEntry(this, command, "TfmqrlSimpleTabEdit"),
+                            [kind = kind](TfrZySimpleTabEdit &frame) { ExecSimpleTable(frame, kind); });
     }
 }

@@ -33,16 +33,10 @@ const Command commands[] = {
     {"xafScaPrp", "Scale - Voti aperti", 0, -1, -1, "TfmqrsScaPrp"},
 };
 
-/// The tables share a form class, so it is by its caption that a table's window is found again.
 void OpenTableWith(TZyAttForm &entry, TqrsTabType table)
 {
     entry.ClasseForm = "TfmqrsSimpleTabEdit";
-    entry.MultipleInstance = true;
-    entry.BeforeExecute.Add(&entry, RaiseFormWithSameCaption);
-    entry.OnInizializedForm.Add(&entry, [table](TfmZyVuota &form, TZyAttForm &launcher) {
-        form.setWindowTitle(launcher.Caption);
-        dynamic_cast<TfmqrsSimpleTabEdit &>(form).ExecSimpleTable(table);
-    });
+    OpenSimpleTableWith(entry, [table](TfrZySimpleTabEdit &frame) { ExecSimpleTable(frame, table); });
 }
 
 } // namespace

@@ -33,14 +33,12 @@ void TfmqrlClassi::ShowClasses(int iAnsId, int iDwgId)
 void TfmqrlClassi::obClassiCloneClick()
 {
     SettleEdits();
-    const auto wizard = CreateForm<TfmqrlClassiClone>(this);
+    const auto wizard = CreateForm<TfmqrlClassiClone>(this, *cbAnniScolastici);
     wizard->SetDataSetClassi(*frqrlClassi->DataSet());
-    wizard->cbNewAnno->AssignItems(*cbAnniScolastici);
-    wizard->cbNewAnno->setCurrentIndex(cbAnniScolastici->currentIndex() + 1); // none after the last year
     if (wizard->ShowModal() != mrOk)
         return;
 
-    cbAnniScolastici->setCurrentIndex(wizard->cbNewAnno->currentIndex());
+    cbAnniScolastici->SelectId(wizard->TargetYear());
     FollowSelectors();
     frqrlClassi->RebuildOrder();
 }

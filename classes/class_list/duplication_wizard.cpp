@@ -1,35 +1,25 @@
 #include "classes/class_list/duplication_wizard.h"
 
 #include "classes/activations.h"
-#include "platform/controls/cursor.h"
 #include "platform/db/transaction.h"
 
 namespace {
-constexpr int alreadyPresent = -1;
-}
 
-TfmqrlClassiClone::TfmqrlClassiClone(QWidget *parent)
-    : TfmZyWizard(parent, "Duplicazione Classi"), cbNewAnno(new TZyComboBox(this, "cbNewAnno")),
-      clSelectClassi(new TZyCheckList(this, "clSelectClassi"))
+constexpr int alreadyPresent = -1;
+
+const ClassDuplicationWizard::Wording wording{
+    .caption = "Duplicazione Classi",
+    .yearHeading = "Anno scolastico in cui duplicare le classi",
+    .notDuplicated = "Classi non duplicate perchè già presenti: ",
+};
+
+} // namespace
+
+TfmqrlClassiClone::TfmqrlClassiClone(QWidget *parent, const QComboBox &years)
+    : ClassDuplicationWizard(parent, wording, years)
 {
     HelpFile = qrlFileHelp;
     HelpContext = 12;
-
-    QVBoxLayout *classesPage = AddPage("tsClassi");
-    classesPage->addWidget(Heading("Selezionare le classi da duplicare"));
-    classesPage->addWidget(SelectionBar("xoaSelect", *clSelectClassi,
-                                        {{{"obSelectAll", {}, "Seleziona tutte le classi"},
-                                          {"obDeSelectAll", {}, "Deseleziona tutte le classi"},
-                                          {"obSelectInvert", {}, "Inverte la selezione delle classi"}}}));
-    classesPage->addWidget(clSelectClassi);
-
-    QVBoxLayout *yearPage = AddPage("tsAnno");
-    yearPage->addWidget(Heading("Anno scolastico in cui duplicare le classi"));
-    yearPage->addWidget(cbNewAnno, 0, Qt::AlignLeft);
-    yearPage->addStretch();
-
-    clSelectClassi->OnClickCheck.Add(this, &TfmqrlClassiClone::CheckButtons);
-    cbNewAnno->OnChange.Add(this, &TfmqrlClassiClone::CheckButtons);
 }
 
 void TfmqrlClassiClone::SetDataSetClassi(TZyDataSet &classes)
@@ -42,41 +32,13 @@ void TfmqrlClassiClone::SetDataSetClassi(TZyDataSet &classes)
     }
 }
 
-void TfmqrlClassiClone::CheckButtons()
+bool TfmqrlClassiClone::Duplicate(int iClsId)
 {
-    TfmZyWizard::CheckButtons();
-    if (clSelectClassi->CheckedItems().empty())
-        buNext->setEnabled(false);
-    if (!cbNewAnno->SelectedId())
-        buOk->setEnabled(false);
-}
-
-bool TfmqrlClassiClone::FormCloseQuery()
-{
-    if (Result() != mrOk)
-        return true;
-    if (!Confirm("Confermi la duplicazione ?"))
-        return false;
-    if (const QString notDuplicated = DuplicateClasses(); !notDuplicated.isEmpty())
-        Warn("Classi non duplicate perchè già presenti: \r\n\r\n" + notDuplicated);
-    return true;
-}
-
-/// Each class is a transaction of its own: an error leaves those before it duplicated.
-QString TfmqrlClassiClone::DuplicateClasses() const
-{
-    const WaitCursor wait;
     TZySQLConnection &connection = *dmqrlDataSets->SQLConnection;
-    QString notDuplicated;
-    for (const auto &[iClsId, text] : clSelectClassi->CheckedItems()) {
-        TZyTransaction transaction(connection);
-        if (!transaction.StartTransaction())
-            continue;
-        const Record copy =
-            ExecProc(connection, "PQRL_CLONECLASSE", {{"iAnsId", cbNewAnno->currentData()}, {"iClsId", iClsId}});
-        transaction.Commit();
-        if (copy["iNewClsId"] == alreadyPresent)
-            notDuplicated += text + "\r\n";
-    }
-    return notDuplicated;
+    TZyTransaction transaction(connection);
+    if (!transaction.StartTransaction())
+        return true; // skipped, but not for being present
+    const Record copy = ExecProc(connection, "PQRL_CLONECLASSE", {{"iAnsId", TargetYear()}, {"iClsId", iClsId}});
+    transaction.Commit();
+    return copy["iNewClsId"] != alreadyPresent;
 }

@@ -1,26 +1,17 @@
 #pragma once
 
+#include "addon/duplication/class_duplication_wizard.h"
 #include "platform/data/data_set.h"
-#include "platform/forms/wizard.h"
 
-/// Copies the classes that the clerk ticks into the school year that she chooses.
-class TfmqrlClassiClone : public TfmZyWizard
+/// Copies classes, with their plans, into another school year.
+class TfmqrlClassiClone : public ClassDuplicationWizard
 {
 public:
-    explicit TfmqrlClassiClone(QWidget *parent);
+    TfmqrlClassiClone(QWidget *parent, const QComboBox &years);
 
     /// Offers these classes, all ticked.
     void SetDataSetClassi(TZyDataSet &classes);
 
-    TZyComboBox *const cbNewAnno;
-
 protected:
-    void CheckButtons() override;
-    bool FormCloseQuery() override;
-
-private:
-    /// Answers the classes that the year had already, one a line.
-    QString DuplicateClasses() const;
-
-    TZyCheckList *const clSelectClassi;
+    bool Duplicate(int iClsId) override;
 };

@@ -1,7 +1,5 @@
 #include "classes/tables/simple_tables.h"
 
-#include "platform/controls/widgets.h"
-
 namespace {
 
 constexpr auto text = TZySimpleTabProp::Type::Text;
@@ -63,12 +61,6 @@ const SimpleTable simpleTables[] = {
 };
 
 } // namespace
-
-TfmqrlSimpleTabEdit::TfmqrlSimpleTabEdit(QWidget *parent)
-    : TfmZyChildDB(parent, {}), frqrlSimpleTab(Named<TfrZySimpleTabEdit>("frqrlSimpleTab", this))
-{
-    Body()->addWidget(frqrlSimpleTab);
-}
 
 void ExecSimpleTable(TfrZySimpleTabEdit &frame, TqrlTabType kind)
 {

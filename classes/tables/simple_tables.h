@@ -1,18 +1,15 @@
 #pragma once
 
-#include "platform/forms/child_form.h"
 #include "platform/forms/simple_table.h"
 
 enum TqrlTabType { ttOreSett, ttAreeDisc, ttAnniCorso, ttSezioni, ttSperim, ttDiplomi, ttClasDebiti };
 
-/// The window of one of the module's lookup tables; the command that opens it says which.
-class TfmqrlSimpleTabEdit : public TfmZyChildDB
+/// The window of each of the module's lookup tables.
+class TfmqrlSimpleTabEdit : public SimpleTableForm
 {
 public:
-    explicit TfmqrlSimpleTabEdit(QWidget *parent);
-
-    TfrZySimpleTabEdit *const frqrlSimpleTab;
+    explicit TfmqrlSimpleTabEdit(QWidget *parent) : SimpleTableForm(parent, "frqrlSimpleTab") {}
 };
 
-/// Has the frame edit that table.
+/// Makes the frame the editor of that table. Once only.
 void ExecSimpleTable(TfrZySimpleTabEdit &frame, TqrlTabType kind);

@@ -1,5 +1,7 @@
 #include "platform/forms/simple_table.h"
 
+#include "platform/controls/widgets.h"
+
 TfrZySimpleTabEdit::TfrZySimpleTabEdit(QWidget *parent)
     : TfrZyDBRWGrid(parent, {}), xqcTab(new TZyQueryCollection(this, "xqcTab"))
 {
@@ -26,4 +28,10 @@ void TfrZySimpleTabEdit::Execute(const QString &commandText, const std::vector<T
     SetColumns(std::move(columns));
     xqcTab->SetCommandText(commandText);
     xqcTab->Open();
+}
+
+SimpleTableForm::SimpleTableForm(QWidget *parent, const QString &frameName)
+    : TfmZyChildDB(parent, {}), frame(Named<TfrZySimpleTabEdit>(frameName, this))
+{
+    Body()->addWidget(frame);
 }

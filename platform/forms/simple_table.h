@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/child_form.h"
 #include "platform/forms/data_frames.h"
 
 /// One column that the simple-table editor shows and edits.
@@ -26,4 +27,13 @@ public:
 
     /// It writes its own statements, until told otherwise.
     TZyQueryCollection *const xqcTab;
+};
+
+/// The window of a module's lookup tables. The command that opens it says which: see `OpenSimpleTableWith`.
+class SimpleTableForm : public TfmZyChildDB
+{
+public:
+    SimpleTableForm(QWidget *parent, const QString &frameName);
+
+    TfrZySimpleTabEdit *const frame;
 };

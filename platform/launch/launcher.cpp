@@ -1,5 +1,6 @@
 #include "platform/launch/launcher.h"
 
+#include "platform/forms/simple_table.h"
 #include "platform/forms/workspace.h"
 
 TZyAttForm::TZyAttForm(QObject *activations, const QString &name, LauncherSettings settings)
@@ -61,6 +62,16 @@ void RaiseFormWithSameCaption(TZyAttForm &entry, bool &allow)
         open->BringToFront();
         allow = false;
     }
+}
+
+void OpenSimpleTableWith(TZyAttForm &entry, std::function<void(TfrZySimpleTabEdit &)> execute)
+{
+    entry.MultipleInstance = true;
+    entry.BeforeExecute.Add(&entry, RaiseFormWithSameCaption);
+    entry.OnInizializedForm.Add(&entry, [execute = std::move(execute)](TfmZyVuota &form, TZyAttForm &launched) {
+        form.setWindowTitle(launched.Caption);
+        execute(*dynamic_cast<SimpleTableForm &>(form).frame);
+    });
 }
 
 TZyAttReport::TZyAttReport(QObject *activations, const QString &name, QString codAppl)

@@ -2,6 +2,8 @@
 
 #include "platform/forms/child_form.h"
 
+class TfrZySimpleTabEdit;
+
 /// How a command is offered, and the form it opens.
 struct LauncherSettings
 {
@@ -44,6 +46,10 @@ private:
 /// A `BeforeExecute` handler for entries that share a form class: when a form with the entry's caption is open, it
 /// comes to the front and the launch is refused.
 void RaiseFormWithSameCaption(TZyAttForm &entry, bool &allow);
+
+/// For an entry whose form class is a `SimpleTableForm`: the table gets one window, under the entry's caption, whose
+/// frame `execute` sets up.
+void OpenSimpleTableWith(TZyAttForm &entry, std::function<void(TfrZySimpleTabEdit &)> execute);
 
 /// Names the reports of a module to a host that has templates for them.
 class TZyAttReport : public QObject

@@ -1,84 +1,43 @@
 #include "sessions/assignment/duplication_wizard.h"
 
-#include "platform/controls/cursor.h"
 #include "sessions/assignment/assignments.h"
 #include "sessions/assignment/session_lists.h"
 
+namespace {
+
+const ClassDuplicationWizard::Wording wording{
+    .caption = "Duplicazione Classi/Materie/Componenti",
+    .yearHeading = "Anno scolastico in cui duplicare le classi/materie/componenti",
+    .notDuplicated = "Classi non duplicate perchè non presenti nel nuovo anno scolastico: ",
+};
+
+} // namespace
+
 TfmqrsCloneClsMatCmp::TfmqrsCloneClsMatCmp(QWidget *parent, int sourceSession, const QComboBox &years)
-    : TfmZyWizard(parent, "Duplicazione Classi/Materie/Componenti"), OldiAnsSesDwgId(sourceSession)
+    : ClassDuplicationWizard(parent, wording, years), OldiAnsSesDwgId(sourceSession),
+      cbNewSessione(new TZyComboBox(this, "cbNewSessione"))
 {
-    CreateClassesPage();
-    CreateTargetPage();
-    cbNewAnno->AssignItems(years);
-    cbNewAnno->setCurrentIndex(years.currentIndex() + 1);
+    for (const Record &row : ClassesOfSession(OldiAnsSesDwgId))
+        clSelectClassi->Add({ToInteger(row["iClsId"]), row["sClsDesc"].toString()}, true);
+    AddTargetList("Sessione in cui duplicare le classi/materie/componenti", cbNewSessione);
+    cbNewAnno->OnChange.Add(this, &TfmqrsCloneClsMatCmp::LoadTargetSessions);
     LoadTargetSessions();
+}
+
+bool TfmqrsCloneClsMatCmp::Duplicate(int iClsId)
+{
+    return CloneAssignments(iClsId, OldiAnsSesDwgId, TargetSession());
 }
 
 void TfmqrsCloneClsMatCmp::CheckButtons()
 {
-    TfmZyWizard::CheckButtons();
-    if (clSelectClassi->CheckedItems().empty())
-        buNext->setEnabled(false);
+    ClassDuplicationWizard::CheckButtons();
     if (TargetSession() == 0)
         buOk->setEnabled(false);
-}
-
-bool TfmqrsCloneClsMatCmp::FormCloseQuery()
-{
-    if (Result() != mrOk)
-        return true;
-    if (!Confirm("Confermi la duplicazione ?"))
-        return false;
-    if (const QString NotClonedList = ExecuteClone(); !NotClonedList.isEmpty())
-        Warn("Classi non duplicate perchè non presenti nel nuovo anno scolastico: \r\n\r\n" + NotClonedList);
-    return true;
-}
-
-void TfmqrsCloneClsMatCmp::CreateClassesPage()
-{
-    clSelectClassi = new TZyCheckList(this, "clSelectClassi");
-    for (const Record &row : ClassesOfSession(OldiAnsSesDwgId))
-        clSelectClassi->Add({ToInteger(row["iClsId"]), row["sClsDesc"].toString()}, true);
-    clSelectClassi->OnClickCheck.Add(this, &TfmqrsCloneClsMatCmp::CheckButtons);
-
-    QVBoxLayout *page = AddPage("tsSelectClassi");
-    page->addWidget(Heading("Selezionare le classi da duplicare"));
-    page->addWidget(SelectionBar("xoaSelect", *clSelectClassi,
-                                 {{{"obSelectAll", {}, "Seleziona tutte le classi"},
-                                   {"obDeSelectAll", {}, "Deseleziona tutte le classi"},
-                                   {"obSelectInvert", {}, "Inverte la selezione delle classi"}}}));
-    page->addWidget(clSelectClassi);
-}
-
-void TfmqrsCloneClsMatCmp::CreateTargetPage()
-{
-    cbNewAnno = new TZyComboBox(this, "cbNewAnno");
-    cbNewAnno->OnChange.Add(this, &TfmqrsCloneClsMatCmp::LoadTargetSessions);
-    cbNewSessione = new TZyComboBox(this, "cbNewSessione");
-    cbNewSessione->OnChange.Add(this, &TfmqrsCloneClsMatCmp::CheckButtons);
-
-    QVBoxLayout *page = AddPage("tsSelectAnno");
-    page->addWidget(Heading("Anno scolastico in cui duplicare le classi/materie/componenti"));
-    page->addWidget(cbNewAnno);
-    page->addSpacing(12);
-    page->addWidget(Heading("Sessione in cui duplicare le classi/materie/componenti"));
-    page->addWidget(cbNewSessione);
-    page->addStretch();
 }
 
 void TfmqrsCloneClsMatCmp::LoadTargetSessions()
 {
     LoadSessioni(*cbNewSessione, TargetYear());
     CheckButtons();
-}
-
-QString TfmqrsCloneClsMatCmp::ExecuteClone()
-{
-    const WaitCursor hourglass;
-    QString notCloned;
-    for (const TZyCheckList::Item &item : clSelectClassi->CheckedItems()) {
-        if (!CloneAssignments(item.id, OldiAnsSesDwgId, TargetSession()))
-            notCloned += item.text + "\r\n";
-    }
-    return notCloned;
 }

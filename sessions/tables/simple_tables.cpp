@@ -1,6 +1,5 @@
 #include "sessions/tables/simple_tables.h"
 
-#include "platform/controls/widgets.h"
 #include "sessions/data_sets.h"
 
 namespace {
@@ -90,16 +89,10 @@ void TieToDefaultScale(TZyQueryCollection &components)
 
 } // namespace
 
-TfmqrsSimpleTabEdit::TfmqrsSimpleTabEdit(QWidget *parent)
-    : TfmZyChildDB(parent, {}), frqrsSimpleTab(Named<TfrZySimpleTabEdit>("frqrsSimpleTab", this))
-{
-    Body()->addWidget(frqrsSimpleTab);
-}
-
-void TfmqrsSimpleTabEdit::ExecSimpleTable(TqrsTabType type)
+void ExecSimpleTable(TfrZySimpleTabEdit &frame, TqrsTabType type)
 {
     if (type == ttComponenti && dmqrsDataSets->InsAutoCmpSca)
-        TieToDefaultScale(*frqrsSimpleTab->xqcTab);
+        TieToDefaultScale(*frame.xqcTab);
     const SimpleTable &table = simpleTables.at(type);
-    frqrsSimpleTab->Execute(table.select, table.columns);
+    frame.Execute(table.select, table.columns);
 }

@@ -1,0 +1,62 @@
+#include "addon/duplication/class_duplication_wizard.h"
+
+#include "platform/controls/cursor.h"
+
+ClassDuplicationWizard::ClassDuplicationWizard(QWidget *parent, const Wording &wording, const QComboBox &years)
+    : TfmZyWizard(parent, wording.caption), clSelectClassi(new TZyCheckList(this, "clSelectClassi")),
+      cbNewAnno(new TZyComboBox(this, "cbNewAnno")), notDuplicated(wording.notDuplicated)
+{
+    QVBoxLayout *classesPage = AddPage("tsSelectClassi");
+    classesPage->addWidget(Heading("Selezionare le classi da duplicare"));
+    classesPage->addWidget(SelectionBar("xoaSelect", *clSelectClassi,
+                                        {{{"obSelectAll", {}, "Seleziona tutte le classi"},
+                                          {"obDeSelectAll", {}, "Deseleziona tutte le classi"},
+                                          {"obSelectInvert", {}, "Inverte la selezione delle classi"}}}));
+    classesPage->addWidget(clSelectClassi);
+    clSelectClassi->OnClickCheck.Add(this, &ClassDuplicationWizard::CheckButtons);
+
+    targetPage = AddPage("tsSelectAnno");
+    targetPage->setAlignment(Qt::AlignTop);
+    AddTargetList(wording.yearHeading, cbNewAnno);
+    cbNewAnno->AssignItems(years);
+    cbNewAnno->setCurrentIndex(years.currentIndex() + 1); // none after the last year
+}
+
+void ClassDuplicationWizard::AddTargetList(const QString &heading, TZyComboBox *list)
+{
+    targetPage->addWidget(Heading(heading));
+    targetPage->addWidget(list);
+    targetPage->addSpacing(12);
+    list->OnChange.Add(this, &ClassDuplicationWizard::CheckButtons);
+}
+
+void ClassDuplicationWizard::CheckButtons()
+{
+    TfmZyWizard::CheckButtons();
+    if (clSelectClassi->CheckedItems().empty())
+        buNext->setEnabled(false);
+    if (TargetYear() == 0)
+        buOk->setEnabled(false);
+}
+
+bool ClassDuplicationWizard::FormCloseQuery()
+{
+    if (Result() != mrOk)
+        return true;
+    if (!Confirm("Confermi la duplicazione ?"))
+        return false;
+    if (const QString leftOut = DuplicateTicked(); !leftOut.isEmpty())
+        Warn(notDuplicated + "\r\n\r\n" + leftOut);
+    return true;
+}
+
+QString ClassDuplicationWizard::DuplicateTicked()
+{
+    const WaitCursor wait;
+    QString leftOut;
+    for (const auto &[iClsId, text] : clSelectClassi->CheckedItems()) {
+        if (!Duplicate(iClsId))
+            leftOut += text + "\r\n";
+    }
+    return leftOut;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/forms/wizard.h"
+
+/// The base of the wizards that prepare another school year: the clerk ticks classes, chooses the year and confirms.
+/// A subclass lists the classes, and says what duplicating one means.
+class ClassDuplicationWizard : public TfmZyWizard
+{
+public:
+    struct Wording
+    {
+        QString caption;
+        QString yearHeading;
+        QString notDuplicated; ///< heads the list of the classes that were left out
+    };
+
+    /// It offers the items of `years`, and proposes the one after the selected one.
+    ClassDuplicationWizard(QWidget *parent, const Wording &wording, const QComboBox &years);
+
+    /// 0 while none is selected.
+    int TargetYear() const { return cbNewAnno->SelectedId().value_or(0); }
+
+protected:
+    /// False has the class reported as left out. An error ends the run, and leaves the classes before it duplicated.
+    virtual bool Duplicate(int iClsId) = 0;
+    /// Adds a headed list to the page of the year.
+    void AddTargetList(const QString &heading, TZyComboBox *list);
+
+    void CheckButtons() override;
+    bool FormCloseQuery() override;
+
+    TZyCheckList *const clSelectClassi;
+    TZyComboBox *const cbNewAnno;
+
+private:
+    /// Answers the classes that were left out, one to a line.
+    QString DuplicateTicked();
+
+    const QString notDuplicated;
+    QVBoxLayout *targetPage;
+};
