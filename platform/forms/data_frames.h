@@ -20,6 +20,9 @@ public:
     /// that name, and closed with the master; while the master has no stored row, nothing can be entered.
     void FollowMaster(TZyDataSource &master, const QString &field);
 
+    /// Closes the dataset and takes its filter and its order off, as closing the form does.
+    void ReleaseDataSet();
+
     void FocusFirstControl() override;
 
     TZyDataSource *const xdsMain;
@@ -39,9 +42,6 @@ protected:
     /// On another row, or on the same one read again.
     virtual void xdsMainDataChange() {}
     virtual void grFrameDrawColumnCell(GridCell &) {}
-
-private:
-    void ReleaseDataSet();
 };
 
 /// A frame that only lists.
