@@ -29,6 +29,7 @@ MainWindow::MainWindow()
     ShowContext();
     resize(1366, 740);
 
+    OfferRegistry(*this);
     OfferClasses(*this);
     OfferSessions(*this);
     OfferAddOn(*this);

@@ -1,18 +1,23 @@
 #include "platform/launch/module.h"
+#include "registry/activations.h"
 #include "registry/places/place_editor.h"
 #include "registry/places/place_search.h"
 #include "registry/places/postal_codes.h"
 #include "registry/places/province_editor.h"
 #include "registry/search/extra_lookup.h"
+#include "registry/subject/subject_frame.h"
 #include "registry/tables/categorised_table.h"
+#include "registry/window/registry_window.h"
 
 namespace {
+using Window = ClassList<TdmModAnaAtt, TfmAnaBase, TfrAnaBase>;
 using Searches = ClassList<TfmQreSearch, TfmQreSearchLoco, TfmQreSearchFraCap>;
 using Editors = ClassList<TfmQreComuniEsteri, TfmQreProvincie, TfmQreCapFrazioni, TfmQrePrfManager, TfmQreTstManager>;
 } // namespace
 
 void Initialize()
 {
+    Window::Register();
     Searches::Register();
     Editors::Register();
 }
@@ -21,4 +26,5 @@ void Finalize()
 {
     Editors::Unregister();
     Searches::Unregister();
+    Window::Unregister();
 }

@@ -6,4 +6,5 @@ class MainWindow;
 
 void OfferAddOn(MainWindow &window);
 void OfferClasses(MainWindow &window);
+void OfferRegistry(MainWindow &window);
 void OfferSessions(MainWindow &window);

@@ -69,7 +69,7 @@ void TdmModAnaDB::InitAnnoScolastico(int year)
 }
 
 /// Brings the collections in line with the top filter.
-void TdmModAnaDB::AssegnaVariableSql()
+void TdmModAnaDB::AssegnaVariableSql(bool reopen)
 {
     const TAnaFilterStruct *top = GetAnaFilter();
     if (!top || !HasConnection())
@@ -85,9 +85,11 @@ void TdmModAnaDB::AssegnaVariableSql()
     }
 
     const WaitCursor hourglass;
+    xqcAnaBase->Close();
+    xqcAnaBase->SetIndex({}); // the clerk may have sorted on a column that the new query lacks
     xqcAnaBase->SetCommandText(top->GetMainQuery());
-    if (xqcAnaBase->Active())
-        xqcAnaBase->Reopen();
+    if (reopen)
+        xqcAnaBase->Open();
     if (top->StoredPK > 0)
         xqcAnaBase->Locate({{"iAnaId", top->StoredPK}});
 }

@@ -143,7 +143,7 @@ protected:
 
 private:
     void InitAnnoScolastico(int year);
-    void AssegnaVariableSql();
+    void AssegnaVariableSql(bool reopen);
     void FollowCurrentSubject();
     QWidget *Window() const;
 

@@ -1,7 +1,9 @@
 // The part of TdmModAnaDB that keeps the window's filters.
 
+#include "registry/activations.h"
 #include "registry/data/query_support.h"
 #include "registry/data/registry_data.h"
+#include "registry/filter/filter_wizard.h"
 
 QString TAnaFilterStruct::GetMainQuery() const
 {
@@ -10,14 +12,16 @@ QString TAnaFilterStruct::GetMainQuery() const
 
 void TdmModAnaDB::AnaFilterPush(const TAnaFilter &filter)
 {
-    if (!filters.empty() && xqcAnaBase->Active())
+    const bool open = xqcAnaBase->Active();
+    if (!filters.empty() && open)
         filters.back().StoredPK = xqcAnaBase->AsInteger("iAnaId");
     filters.push_back({.Filtro = filter, .StackIndex = AnaFilterCount()});
     try {
-        AssegnaVariableSql();
+        AssegnaVariableSql(open);
     } catch (const EZyException &) {
         // A filter whose subjects cannot be read must not stay in force.
-        AnaFilterPull();
+        filters.pop_back();
+        AssegnaVariableSql(open);
         throw;
     }
 }
@@ -26,7 +30,7 @@ int TdmModAnaDB::AnaFilterPull()
 {
     if (!filters.empty())
         filters.pop_back();
-    AssegnaVariableSql();
+    AssegnaVariableSql(xqcAnaBase->Active());
     return AnaFilterCount() - 1;
 }
 
@@ -57,4 +61,20 @@ void TdmModAnaDB::RequireCategory() const
 {
     if (Categoria() == afi_CAG_None)
         throw EZyException("#QRE-W200\nNon è stata definita una Categoria Anagrafica");
+}
+
+void TdmModAnaDB::AnaFilterDlgShow(TAnaFilterCAGs categories, const SpecificsByCategory &specifics)
+{
+    if (!HasConnection())
+        throw SilentAbort();
+    // A window that is being launched is still hidden, and could not carry a dialog.
+    QWidget *parent = Window();
+    while (parent && !parent->isVisible())
+        parent = parent->parentWidget();
+
+    const auto wizard = CreateForm<TfmAnaFilter>(parent, Connection(), categories, specifics);
+    wizard->HelpContext = dmModAnaAtt->GetFilterDialogHelpContext(wizard->HelpCag());
+    if (wizard->ShowModal() != mrOk)
+        throw SilentAbort();
+    AnaFilterPush(wizard->Filtro);
 }

@@ -7,6 +7,7 @@
 #include "registry/places/geography.h"
 #include "registry/subject/civil_status.h"
 #include "registry/subject/statements.h"
+#include "registry/switches.h"
 
 #include <QGuiApplication>
 
@@ -59,11 +60,6 @@ QString SchoolYearText(const QVariant &firstYear)
 }
 
 } // namespace
-
-bool IsSwitchOn(const QString &name)
-{
-    return SameName(xgvmGlobalVar.GetValues(name).toString(), u"SI");
-}
 
 bool IsSameSubject(const TDatiBaseSoggetto &stored)
 {

@@ -2,11 +2,6 @@
 
 #include "registry/data/registry_data.h"
 
-/// The host's switches among the context values; a switch is on when it reads "SI".
-inline const QString PQRE_ONLYALPHA_NAMES = "PQRE_ONLYALPHA_NAMES";
-inline const QString PQRE_LOWCASE_NAMES = "PQRE_LOWCASE_NAMES";
-bool IsSwitchOn(const QString &name);
-
 /// Shows the stored subject and asks whether it is the one that the clerk has typed.
 bool IsSameSubject(const TDatiBaseSoggetto &stored);
 

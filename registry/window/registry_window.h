@@ -50,14 +50,15 @@ protected:
 
 private:
     void EseguiOnIdle();
-    void ShowFilter(int detailPage);
     void CagTypeSetCurrent();
     void CaricaFrames(const QStringList &frames, const QStringList &names);
     void ScaricaFrames();
-    void CambioPaginaBefore();
-    void CambioPaginaAfter();
+    void CambioPagina();
+    void FocusDetail();
     void EnableDetails();
+    TfrZyDB *DetailFrame(int page) const;
     void SetFindMode(bool on);
+    void FitSubject();
 
     TfrAnaBase *frAnaSubject;
     QTabWidget *pcDetailContainer;
