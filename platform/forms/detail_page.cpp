@@ -32,6 +32,7 @@ void FieldPanel::Place(const QString &label, QWidget *control)
         column = placement == Placement::NextColumn ? column + 2 : 0;
         row += placement == Placement::NewRow ? 1 : 0;
         cell = new QHBoxLayout;
+        cell->setSpacing(grid->horizontalSpacing());
         cell->addStretch();
         grid->addLayout(cell, row, column + 1);
         if (caption)

@@ -57,19 +57,23 @@ QLabel *Heading(const QString &text)
     return label;
 }
 
+void AddSelectionActions(QWidget &list, const std::array<SelectionButton, 3> &buttons,
+                         const std::array<std::function<void()>, 3> &operations)
+{
+    const char *const images[] = {"SELECTALL", "DESELECTALL", "INVERTISELECT"};
+    const char *const keys[] = {"Ctrl+A", "Ctrl+Shift+A", "Ctrl+I"};
+    for (size_t index = 0; index < buttons.size(); ++index) {
+        const auto &[name, caption, hint] = buttons[index];
+        new TZyAction(&list, name, {caption, hint, images[index], keys[index]}, operations[index]);
+    }
+}
+
 TZyToolBar *SelectionBar(const QString &name, TZyCheckList &list, const std::array<SelectionButton, 3> &buttons)
 {
-    const std::pair<const char *, void (TZyCheckList::*)()> operations[] = {
-        {"SELECTALL", &TZyCheckList::CheckAll},
-        {"DESELECTALL", &TZyCheckList::UncheckAll},
-        {"INVERTISELECT", &TZyCheckList::InvertChecks},
-    };
+    AddSelectionActions(
+        list, buttons,
+        {[&list] { list.CheckAll(); }, [&list] { list.UncheckAll(); }, [&list] { list.InvertChecks(); }});
     auto *bar = new TZyToolBar(list.parentWidget(), name);
-    for (size_t index = 0; index < buttons.size(); ++index) {
-        const SelectionButton &button = buttons[index];
-        const auto &[image, operation] = operations[index];
-        bar->addAction(
-            new TZyAction(&list, button.name, {button.caption, button.hint, image}, std::bind_front(operation, &list)));
-    }
+    bar->addActions(list.actions());
     return bar;
 }

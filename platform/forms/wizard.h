@@ -45,5 +45,9 @@ struct SelectionButton
     QString hint;
 };
 
+/// Gives a list the three actions, with their images and keys, that select all its items, none, and the others.
+void AddSelectionActions(QWidget &list, const std::array<SelectionButton, 3> &buttons,
+                         const std::array<std::function<void()>, 3> &operations);
+
 /// A tool bar with the three buttons that tick all of a list's items, untick them all, and invert the ticks.
 TZyToolBar *SelectionBar(const QString &name, TZyCheckList &list, const std::array<SelectionButton, 3> &buttons);
