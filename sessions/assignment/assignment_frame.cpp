@@ -74,6 +74,7 @@ TfrqrsClsMatCmp::TfrqrsClsMatCmp(QWidget *parent) : TfrZyBase(parent, "Classi - 
     lvMatCls = new SelectionList(this, "MatCls", "materie", {"Materie della Classe/i selezionata/e"}, images[1]);
     lvCmpSca = new SelectionList(this, "CmpSca", "componenti", {"Componenti", "Scala"}, images[2]);
     buApply = Named<QPushButton>("buApply", "Applica >>", this);
+    buApply->setAutoDefault(false); // or Enter in any list would press it
     tvMatCmp = new AssignmentTree(this, "tvMatCmp");
     LayOut();
 
@@ -91,7 +92,7 @@ void TfrqrsClsMatCmp::SetSelectediAnsSesDwgId(int value)
 
 void TfrqrsClsMatCmp::LayOut()
 {
-    QMenu *tools = AddMenu("mmStrumenti", "Strumenti");
+    QMenu *tools = AddMenu("mmStrumenti", "S&trumenti");
     QWidget *classes = UnderBar(lvClsSes, "Barra delle classi", tools);
     QWidget *subjects = UnderBar(lvMatCls, "Barra delle materie", tools);
     QWidget *components = UnderBar(lvCmpSca, "Barra delle componenti", tools);

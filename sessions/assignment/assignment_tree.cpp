@@ -2,13 +2,13 @@
 
 #include "platform/controls/action.h"
 #include "platform/controls/appearance.h"
-#include "platform/controls/guard.h"
 #include "platform/controls/lists.h"
 #include "platform/controls/messages.h"
 #include "platform/controls/widgets.h"
 #include "sessions/assignment/assignments.h"
 #include "sessions/data_sets.h"
 
+#include <QContextMenuEvent>
 #include <QMenu>
 
 namespace {
@@ -50,10 +50,8 @@ AssignmentTree::AssignmentTree(QWidget *parent, const QString &name) : QTreeWidg
     setUniformRowHeights(true);
     CreateActions();
 
-    auto *pmTree = Named<QMenu>("pmTree", this);
+    pmTree = Named<QMenu>("pmTree", this);
     pmTree->addAction(acDelNode);
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    Connect(this, &QWidget::customContextMenuRequested, this, [pmTree] { pmTree->popup(QCursor::pos()); });
 }
 
 void AssignmentTree::ShowSession(int iAnsSesDwgId)
@@ -71,6 +69,11 @@ void AssignmentTree::Rebuild()
 QList<QIcon> AssignmentTree::LevelImages()
 {
     return {StockImage("PALLINOROSSO"), StockImage("PALLINO"), StockImage("PALLINOGRIGIO")};
+}
+
+void AssignmentTree::contextMenuEvent(QContextMenuEvent *event)
+{
+    pmTree->popup(event->globalPos());
 }
 
 void AssignmentTree::CreateActions()
@@ -105,7 +108,7 @@ void AssignmentTree::DeleteNode()
     const QList<int> path = NodePath(node);
     const QString question =
         QString("Cancellare l'associazione della %1 %2?").arg(levelNames[path.size() - 1], node.text(0));
-    if (ZyMessageDlg(question, QMessageBox::Information, QMessageBox::Yes | QMessageBox::No) != mrYes)
+    if (ZyMessageDlg(question, QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != mrYes)
         return;
     DelNodes(path);
     Rebuild();

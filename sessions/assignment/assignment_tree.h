@@ -19,9 +19,13 @@ public:
 
     TZyAction *acDelNode;
 
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     void CreateActions();
     void DeleteNode();
 
+    QMenu *pmTree;
     int session = 0;
 };

@@ -1,7 +1,6 @@
 #include "sessions/assignment/selection_list.h"
 
-#include "platform/controls/action.h"
-#include "platform/controls/lists.h"
+#include "platform/forms/wizard.h"
 
 #include <QHeaderView>
 
@@ -16,14 +15,11 @@ SelectionList::SelectionList(QWidget *parent, const QString &stem, const QString
     headerItem()->setIcon(0, image);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    new TZyAction(this, "a" + stem + "AllSel",
-                  {"Seleziona tutto", "Seleziona tutte le " + items, "SELECTALL", "Ctrl+A"}, [this] { selectAll(); });
-    new TZyAction(this, "a" + stem + "DelSel",
-                  {"Annulla selezione", "Annulla la selezione delle " + items, "DESELECTALL", "Ctrl+Shift+A"},
-                  [this] { clearSelection(); });
-    new TZyAction(this, "a" + stem + "InvSel",
-                  {"Inverti selezione", "Inverte la selezione delle " + items, "INVERTISELECT", "Ctrl+I"},
-                  [this] { InvertSelection(); });
+    AddSelectionActions(*this,
+                        {{{"a" + stem + "AllSel", "Seleziona tutto", "Seleziona tutte le " + items},
+                          {"a" + stem + "DelSel", "Annulla selezione", "Annulla la selezione delle " + items},
+                          {"a" + stem + "InvSel", "Inverti selezione", "Inverte la selezione delle " + items}}},
+                        {[this] { selectAll(); }, [this] { clearSelection(); }, [this] { InvertSelection(); }});
 }
 
 void SelectionList::Fill(const std::vector<Record> &rows)

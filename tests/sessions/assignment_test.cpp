@@ -93,12 +93,13 @@ TEST_F(Assignments, OfferTheSubjectsThatEverySelectedClassHas)
     EXPECT_THAT(clerk.Rows("lvMatCls"), IsEmpty());
 
     int loads = 0;
-    QObject::connect(clerk.Find<QTreeWidget>("lvMatCls").model(), &QAbstractItemModel::modelReset, [&] { ++loads; });
+    const QObject counter;
+    QObject::connect(&clerk.Find<QTreeWidget>("lvClsSes"), &QTreeWidget::itemSelectionChanged, &counter,
+                     [&] { ++loads; });
     clerk.Key("Ctrl+I");
-    EXPECT_LE(loads, 2);
+    EXPECT_EQ(loads, 1);
     EXPECT_THAT(clerk.Rows("lvMatCls"),
                 ElementsAre("INGLESE", "ITALIANO", "MATEMATICA", "SCIENZE MOTORIE", "SCIENZE NATURALI", "STORIA"));
-    clerk.CloseForm();
 }
 
 TEST_F(Assignments, AreAppliedOnlyWhereTheyAreMissing)

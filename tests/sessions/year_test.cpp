@@ -127,7 +127,7 @@ TEST_F(YearSessions, TakeTheMissingClassesThroughTheWizard)
         EXPECT_EQ(clerk.Rows("clClsSes").size(), 9);
         EXPECT_EQ(clerk.Rows("clClsSes").first(), "2A SCIENTIFICO");
         EXPECT_FALSE(clerk.IsEnabled("buNext"));
-        clerk.Trigger("tbSelectAllMatCls");
+        clerk.Key("Ctrl+A");
         EXPECT_TRUE(clerk.IsEnabled("buOk"));
         clerk.Trigger("tbSelectDelMatCls");
         EXPECT_FALSE(clerk.IsEnabled("buOk"));
