@@ -50,5 +50,5 @@ void OfferRegistry(MainWindow &window)
 {
     QObject &activations = window.Load("qreVBase60-1_27").CreateDataModule("TdmModAnaAtt");
     ConfigureRegistry(static_cast<TdmModAnaAtt &>(activations));
-    window.AddModuleMenu("&Anagrafe", activations);
+    window.AddModuleMenu("Ana&grafe", activations);
 }
