@@ -1,5 +1,9 @@
 #include "platform/launch/module.h"
 #include "registry/activations.h"
+#include "registry/addresses/addresses_frame.h"
+#include "registry/details/contacts.h"
+#include "registry/details/plain_frames.h"
+#include "registry/parents/parents_frame.h"
 #include "registry/places/place_editor.h"
 #include "registry/places/place_search.h"
 #include "registry/places/postal_codes.h"
@@ -11,6 +15,8 @@
 
 namespace {
 using Window = ClassList<TdmModAnaAtt, TfmAnaBase, TfrAnaBase>;
+using Details =
+    ClassList<TfrAnaAbt, TfrAnaGpt, TfrQreAnaFigliRO, TfrAnaTel, TfrAnaEMail, TfrQreAnaCitt, TfrAnaCAg, TfrAnaCA>;
 using Searches = ClassList<TfmQreSearch, TfmQreSearchLoco, TfmQreSearchFraCap>;
 using Editors = ClassList<TfmQreComuniEsteri, TfmQreProvincie, TfmQreCapFrazioni, TfmQrePrfManager, TfmQreTstManager>;
 } // namespace
@@ -18,6 +24,7 @@ using Editors = ClassList<TfmQreComuniEsteri, TfmQreProvincie, TfmQreCapFrazioni
 void Initialize()
 {
     Window::Register();
+    Details::Register();
     Searches::Register();
     Editors::Register();
 }
@@ -26,5 +33,6 @@ void Finalize()
 {
     Editors::Unregister();
     Searches::Unregister();
+    Details::Unregister();
     Window::Unregister();
 }

@@ -18,7 +18,12 @@ struct DetailTab
 };
 
 /// In the order of the tabs.
-const std::vector<DetailTab> detailTabs = {};
+const DetailTab detailTabs[] = {
+    {"TfrAnaAbt", "Indirizzi", everyCategory},       {"TfrAnaGpt", "Genitori / Tutori", {afi_CAG_Alunni, afi_CAG_Eda}},
+    {"TfrQreAnaFigliRO", "Figli", {afi_CAG_Tutori}}, {"TfrAnaTel", "Telefoni", everyCategory},
+    {"TfrAnaEMail", "E-Mail", everyCategory},        {"TfrQreAnaCitt", "Cittadinanze", everyCategory},
+    {"TfrAnaCAg", "Categorie", everyCategory},       {"TfrAnaCA", "Campi aggiuntivi", everyCategory},
+};
 
 void ConfigureCategory(TAnaFilterCAG category, QStringList &frames, QStringList &names, TCfgDenyActions &denyActions)
 {
