@@ -135,8 +135,11 @@ void TfrZyDBRWGrid::FocusFirstControl()
     }
     if (!control)
         control = FirstTabStop(tsDetail);
-    // As Tab would, so that typing replaces the text; and never nowhere, or the frame's keys would stop working.
+    // Never nowhere, or the frame's keys would stop working.
     (control ? control : tsDetail)->setFocus(Qt::TabFocusReason);
+    // So that typing replaces the text, also in an edit that had the focus already.
+    if (auto *edit = dynamic_cast<QLineEdit *>(control))
+        edit->selectAll();
 }
 
 void TfrZyDBRWGrid::xacDeleteExecute()
