@@ -109,7 +109,7 @@ void TfrqrlClassi::AddSpecialisationEdits(PageBuilder &page)
     xdliSpzId->OnSetSearchQuery.Add(this, [](QString &sql) { sql.replace("##WHERE##", searchedSpecialisations); });
     xdliSpzId->OnShowSearchForm.Add(this, &TfrqrlClassi::xdliSpzIdShowSearchForm);
     MakeEcho(page.Text("xdesSpzSperim", "Cod. Sperimentazione", "sSpzSperim"), 100);
-    MakeEcho(page.Attached().Text("xdesSpzSpecial", "Cod. Specializ.", "sSpzSpecial"), 100);
+    MakeEcho(page.Text("xdesSpzSpecial", "Cod. Specializ.", "sSpzSpecial"), 100);
 }
 
 void TfrqrlClassi::xdliSpzIdChangeFKValue()

@@ -18,7 +18,7 @@ TfmqrlClassi::TfmqrlClassi(QWidget *parent)
     Body()->addWidget(Split(Qt::Vertical, {{frqrlClassi, 5}, {details, 4}}), 1);
 
     auto *obClassiClone = new TZyAction(this, "obClassiClone",
-                                        {"&Duplicazione Classi", "Duplicazione classi in altri anni", "DUPLICAZIONE"},
+                                        {"Duplicazione Classi", "Duplicazione classi in altri anni", "DUPLICAZIONE", "Ctrl+D"},
                                         [this] { obClassiCloneClick(); });
     xoaAnnoScolastico->addSeparator();
     xoaAnnoScolastico->addAction(obClassiClone);

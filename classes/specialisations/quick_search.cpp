@@ -34,6 +34,7 @@ TfrqrlRicerca::TfrqrlRicerca(QWidget *parent, TZyDataSource &source, TZyDBGrid &
     tmFilt->setInterval(typingPauseMilliseconds);
     Connect(tmFilt, &QTimer::timeout, this, [this] { tmFiltTimer(); });
     Connect(edRicerca, &QLineEdit::textChanged, this, [this] { edRicercaChange(); });
+    source.AfterStateChange.Add(this, [this] { setEnabled(!this->source.IsEditing()); });
     setRicerca();
 }
 
@@ -109,7 +110,7 @@ void TfrqrlRicerca::ShowSearchAction()
 
 void TfrqrlRicerca::setFilter(const QString &filter)
 {
-    source.BeforeOperation(); // the row in edit may be among those that go
+    source.BeforeOperation(); // an edit may have begun during the pause
     source.DataSet()->SetFilter(filter);
     source.DataSet()->SetFiltered(!filter.isEmpty());
 }

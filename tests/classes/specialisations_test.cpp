@@ -64,6 +64,8 @@ TEST_F(Specialisations, AreSearchedForTheVeryTextThatIsTyped)
 
 TEST_F(Specialisations, AreSearchedInTheColumnChosenOrEntered)
 {
+    clerk.Key("Tab");
+    EXPECT_EQ(clerk.Focused(), "edRicerca");
     EXPECT_EQ(Prompt(), "<Ricerca Tutto >");
     clerk.Find<QMenu>("poSearch").actions().at(4)->trigger();
     EXPECT_EQ(Prompt(), "<Ricerca Tipo scuola>");
