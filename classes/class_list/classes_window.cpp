@@ -17,9 +17,9 @@ TfmqrlClassi::TfmqrlClassi(QWidget *parent)
     QSplitter *details = Split(Qt::Horizontal, {{frqrlClassiPiani, 3}, {frqrlClassiPianiMaterie, 2}});
     Body()->addWidget(Split(Qt::Vertical, {{frqrlClassi, 5}, {details, 4}}), 1);
 
-    auto *obClassiClone = new TZyAction(this, "obClassiClone",
-                                        {"Duplicazione Classi", "Duplicazione classi in altri anni", "DUPLICAZIONE", "Ctrl+D"},
-                                        [this] { obClassiCloneClick(); });
+    auto *obClassiClone = new TZyAction(
+        this, "obClassiClone", {"Duplicazione Classi", "Duplicazione classi in altri anni", "DUPLICAZIONE", "Ctrl+D"},
+        [this] { obClassiCloneClick(); });
     xoaAnnoScolastico->addSeparator();
     xoaAnnoScolastico->addAction(obClassiClone);
 }

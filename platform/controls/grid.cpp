@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -22,6 +23,21 @@ int NaturalWidth(const TField &field)
     }
 }
 
+/// Keeps a number clear of the text in the next column: an order number 1 beside a class 1 must not read 11.
+class SpacedNumbers : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->displayAlignment.testFlag(Qt::AlignRight))
+            option->text += QString(3, QChar::Nbsp);
+    }
+};
+
 } // namespace
 
 TZyDBGrid::TZyDBGrid(QWidget *parent, const QString &name, TZyDataSource &source)
@@ -29,6 +45,7 @@ TZyDBGrid::TZyDBGrid(QWidget *parent, const QString &name, TZyDataSource &source
 {
     setObjectName(name);
     setModel(rows);
+    setItemDelegate(new SpacedNumbers(this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
