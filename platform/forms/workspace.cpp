@@ -16,6 +16,8 @@ Workspace::Workspace(QWidget *parent) : QMdiArea(parent)
 {
     instance = this;
     setViewMode(TabbedView);
+    // Every tab stays maximised. Qt would restore the one that is left, and move its focus on in doing so.
+    setOption(DontMaximizeSubWindowOnActivation);
     setDocumentMode(true);
     setTabsClosable(true);
     setTabsMovable(true);
@@ -34,6 +36,8 @@ void Workspace::Add(TfmZyChildGen *form)
 {
     QMdiSubWindow *tab = addSubWindow(form, Qt::FramelessWindowHint);
     tab->systemMenu()->clear(); // its Ctrl+W would be a rival to the main window's
+    // A tab that the Tab key has once landed on forgets its focus each time it comes back to the front.
+    tab->setFocusPolicy(Qt::ClickFocus);
     tab->showMaximized();
     form->show();
     setActiveSubWindow(tab);

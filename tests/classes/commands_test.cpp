@@ -49,3 +49,14 @@ TEST_F(Commands, RememberTheirWindowsOnlyWhileTheyAreOpen)
         clerk.CloseForm();
     EXPECT_FALSE(fmqrlPianiStudio || fmqrlClassi || fmqrlCMD || fmqrlSpecializzazioni);
 }
+
+TEST_F(Commands, BringAnOpenWindowBackWithTheFocusWhereItWas)
+{
+    clerk.Open("Materie");
+    clerk.Key("Ins");
+    clerk.Type("xdesMatCodUser", "AB");
+    clerk.Open("Indirizzi");
+    clerk.Open("Materie");
+    clerk.TypeHere("C");
+    EXPECT_EQ(clerk.Text("xdesMatCodUser"), "ABC");
+}
