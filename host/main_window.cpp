@@ -33,6 +33,7 @@ MainWindow::MainWindow()
     OfferClasses(*this);
     OfferSessions(*this);
     OfferAddOn(*this);
+    OfferAlignment(*this);
 
     programMenu->addSeparator();
     AddCommand(programMenu, "Esci", [this] { close(); })->setShortcut({"Ctrl+Q"});

@@ -22,7 +22,7 @@ Options ParseOptions(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.addOptions({QCommandLineOption("help"), QCommandLineOption("version")});
-    for (const char *name : {"database", "user", "create"})
+    for (const char *name : {"database", "user", "create", "align", "deltas", "logs"})
         parser.addOption({name, {}, "value"});
 
     const bool parsed = parser.parse(arguments);
@@ -42,6 +42,11 @@ Options ParseOptions(const QStringList &arguments)
         if (options.database.isEmpty())
             Refuse("--create vuole anche --database.");
     }
+    if (parser.isSet("align") || parser.isSet("deltas") || parser.isSet("logs")) {
+        options.align = {parser.value("align"), parser.value("deltas"), parser.value("logs")};
+        if (options.align->version.isEmpty() || options.align->deltas.isEmpty() || options.align->logs.isEmpty())
+            Refuse("--align, --deltas e --logs vanno dati insieme.");
+    }
     return options;
 }
 
@@ -55,6 +60,9 @@ Senza opzioni apre il database personale, e la prima volta vi crea una scuola di
   --database HOST[/PORTA]:PERCORSO  apre un database su un server
   --user NOME                       l'utente; la password viene da ISC_PASSWORD o viene chiesta
   --create example|empty            prima crea il database di --database, di esempio o vuoto
+  --align MMmmrr                    allinea il database a questa versione ed esce; vuole anche:
+    --deltas CARTELLA               dove sono i file delta
+    --logs CARTELLA                 dove scrivere il log
   --help                            mostra questo testo
   --version                         mostra la versione
 )";

@@ -6,6 +6,14 @@
 
 #include <optional>
 
+/// The version that an alignment must reach, and its two folders.
+struct AlignmentOptions
+{
+    QString version;
+    QString deltas;
+    QString logs;
+};
+
 /// What the command line asks for.
 struct Options
 {
@@ -14,6 +22,7 @@ struct Options
     QString database; ///< empty for the user's own
     QString user;
     std::optional<DatabaseKind> create;
+    std::optional<AlignmentOptions> align;
 };
 
 /// Raises when the arguments make no sense. The first is the program's name.

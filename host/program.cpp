@@ -1,5 +1,6 @@
 #include "host/program.h"
 
+#include "host/commands/alignment.h"
 #include "host/database_opening.h"
 #include "host/main_window.h"
 #include "host/work_context.h"
@@ -25,6 +26,13 @@ void Print(std::ostream &stream, const EZyException &error)
 int Work(const Options &options)
 {
     const std::unique_ptr<TZySQLConnection> connection = OpenDatabase(options);
+    if (options.align) {
+        LoadedModule module(alignmentDeliverable);
+        if (!AlignDatabase(module, *connection, *options.align))
+            throw EZyException("Il database non è stato allineato.");
+        return Success;
+    }
+
     qqoZyGlobConn = connection.get();
     const auto forget = qScopeGuard([] { qqoZyGlobConn = nullptr; });
 

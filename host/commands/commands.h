@@ -8,3 +8,4 @@ void OfferAddOn(MainWindow &window);
 void OfferClasses(MainWindow &window);
 void OfferRegistry(MainWindow &window);
 void OfferSessions(MainWindow &window);
+void OfferAlignment(MainWindow &window);

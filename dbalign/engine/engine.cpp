@@ -1,0 +1,230 @@
+#include "dbalign/engine/engine.h"
+
+#include "dbalign/chain/versions.h"
+#include "dbalign/error_text.h"
+#include "dbalign/wizard/wizard.h"
+#include "platform/controls/cursor.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
+#include <QApplication>
+#include <QScopeGuard>
+#include <QThread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto timeToLeave = 5s;
+constexpr auto timeBetweenRepaints = 50ms;
+
+/// How many other attachments the database has; -1 when this login is not shown them.
+int getNumberUsers(TZySQLConnection &connection)
+{
+    const auto sql = R"(
+        SELECT IIF(CURRENT_USER IN ('SYSDBA', rdb$owner_name),
+                   (SELECT COUNT(*) FROM mon$attachments
+                    WHERE mon$system_flag = 0 AND mon$attachment_id <> CURRENT_CONNECTION),
+                   -1)
+        FROM rdb$relations
+        WHERE rdb$relation_name = 'RDB$DATABASE')";
+    // A transaction sees the attachments as they were when it first looked, so this needs a new one.
+    int users = -1;
+    Atomically(connection, [&] { users = ToInteger(SelectValue(connection, sql)); });
+    return users;
+}
+
+} // namespace
+
+TdmJal::TdmJal(TZySQLConnection &connection, AlignmentRequest request)
+    : connection(connection), request(std::move(request))
+{
+}
+
+TdmJal::~TdmJal() = default;
+
+bool TdmJal::Run()
+{
+    if (!VersionsAreWellFormed())
+        return false;
+    if (!log.openLog(request)) {
+        ZyMessageBox(request.logFolder + " La directory per salvataggio LOG non esiste", mbStop);
+        return false;
+    }
+
+    QString verdict;
+    int code = -1;
+    if (!youNeedToAlignDb(request.requested, request.found, verdict, code)) {
+        log.SendErrToLog(verdict);
+        return code == 0;
+    }
+    log.SendMsgToLog(verdict);
+    return ShowModalUserDialog();
+}
+
+TdmJal::Outcome TdmJal::TakeOffLineAndAlign(bool withoutRecentBackup)
+{
+    Outcome outcome = Outcome::Failed;
+    try {
+        setStatusDB(_OffLine);
+        WaitForClientsToLeave();
+        if (tooMuchUsersOnRDBMS()) {
+            if (withoutRecentBackup)
+                Scrive_DBLog_Forzatura();
+            return Alignment() ? Outcome::Aligned : Outcome::Failed;
+        }
+        outcome = Outcome::UsersAttached;
+    } catch (const std::exception &error) {
+        log.SendErrToLog(ErrorText(error));
+    }
+    if (!scriptStarted)
+        setStatusDB(_OnLine);
+    return outcome;
+}
+
+void TdmJal::CloseWithNoError()
+{
+    wizard->SetModalResult(mrOk);
+}
+
+void TdmJal::CloseWithError()
+{
+    wizard->SetModalResult(mrCancel);
+}
+
+void TdmJal::Abort()
+{
+    log.SendErrToLog("Operazione di allineamento TERMINATA dall' utente");
+    CloseWithError();
+}
+
+bool TdmJal::ShowModalUserDialog()
+{
+    log.SendMsgToLog(QString("Versione START: %1  Versione END: %2  Codice database: %3")
+                         .arg(request.found, request.requested, request.Code()));
+    wizard = CreateForm<TfmJalDialog>(QApplication::activeWindow(), *this);
+    return wizard->ShowModal() == mrOk;
+}
+
+bool TdmJal::VersionsAreWellFormed() const
+{
+    int code = 0;
+    for (const QString &version : {request.found, request.requested}) {
+        if (QString message; !chekFormatVerWithoutPoint(version, message, code))
+            ZyMessageBox(message, mbStop);
+    }
+    return code == 0;
+}
+
+void TdmJal::WaitForClientsToLeave()
+{
+    for (const QDeadlineTimer wait(timeToLeave); !wait.hasExpired(); QThread::msleep(timeBetweenRepaints.count()))
+        Repaint();
+}
+
+bool TdmJal::tooMuchUsersOnRDBMS()
+{
+    const int users = getNumberUsers(connection);
+    if (users > 0)
+        log.SendErrToLog(QString("%1 Utenti collegati").arg(users));
+    if (users < 0) {
+        log.SendErrToLog(QString("L'utente %1 non può vedere gli altri utenti collegati: l'allineamento va eseguito da "
+                                 "SYSDBA o dal proprietario del database")
+                             .arg(connection.Settings().user));
+    }
+    return users == 0;
+}
+
+bool TdmJal::Alignment()
+{
+    log.SendMsgToLog("Richiesta all'utente di eseguire l'operazione di BACKUP...");
+    log.SendMsgToLog("L'utente conferma di avere eseguito l'operazione di BACKUP");
+    return execDbAlign();
+}
+
+bool TdmJal::execDbAlign()
+{
+    const WaitCursor busy;
+    log.SendMsgToLog(
+        QString(R"(Connessione database: "%1" URL: "%2")").arg(request.description, connection.Settings().database));
+    setStatusDB(_Quiesc);
+    progress.files = {0, static_cast<int>(files.size())};
+    for (const QString &file : std::as_const(files)) {
+        if (!ApplyDelta(file))
+            return false;
+    }
+    setStatusDB(_OnLine);
+    return true;
+}
+
+/// The version row comes last, so that however the run ends the database never claims a version it has not reached.
+bool TdmJal::ApplyDelta(const QString &file)
+{
+    ++progress.files.current;
+    progress.file = file;
+    log.SendMsgToLog("File XML: " + file);
+    noteRow = getLastId_TYVer();
+
+    if (!Exec_DeltaSqlFile(file) || (HaveToRecompileSP() && !Compiling())) {
+        log.SendMsgToLog("Operazione di allineamento TERMINATA con ERRORE.");
+        return false;
+    }
+    const QString reached = ExtractVerFromFile(file, VER_END);
+    if (!setDBVerEnd(ExtractVerFromFile(file, VER_START), reached)) {
+        log.SendMsgToLog("Versione DB:    " + reached);
+        return false;
+    }
+    return true;
+}
+
+bool TdmJal::HaveToRecompileSP() const
+{
+    return wizard->CompileAfterEachDelta() || progress.files.current == progress.files.total;
+}
+
+bool TdmJal::Compiling()
+{
+    recompiler._Init(connection);
+    const auto finish = qScopeGuard([this] {
+        progress.chore = {};
+        recompiler._Final();
+    });
+    return CompileAll("PROCEDURE", &TdmJalRecompile::_RecompileStoredProcedure, "ERRORE") &&
+           CompileAll("TRIGGER", &TdmJalRecompile::_ReCompileTrigger, "ERRORE!");
+}
+
+bool TdmJal::CompileAll(const QString &kind, bool (TdmJalRecompile::*step)(int &, int &, QString &),
+                        const QString &failure)
+{
+    log.SendMsgToLog("Inizio compilazione " + kind);
+    const QString label = "Compilazione " + kind;
+    const FileStep show = ChoreShownAs(label);
+    int total = 0;
+    int current = 0;
+    for (QString name; !(recompiler.*step)(total, current, name);)
+        show(current, total);
+
+    const bool compiled = recompiler._getStatus() == TdmJalRecompile::_dmInit;
+    log.SendMsgToLog(label + " terminata con " + (compiled ? "SUCCESSO!" : failure));
+    if (!compiled)
+        log.SendMsgToLog(recompiler._getMessage());
+    return compiled;
+}
+
+void TdmJal::Repaint()
+{
+    if (!nextRepaint.hasExpired())
+        return;
+    wizard->ShowProgress();
+    // Clicks and keys are delivered too, and find every button disabled. Held back, they would act on the next page.
+    QCoreApplication::processEvents();
+    nextRepaint.setRemainingTime(timeBetweenRepaints);
+}
+
+FileStep TdmJal::ChoreShownAs(const QString &label)
+{
+    return [this, label](int done, int total) {
+        progress.chore = {label, {done, total}};
+        Repaint();
+    };
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "dbalign/engine/log.h"
+#include "dbalign/engine/progress.h"
+#include "dbalign/recompiler/recompiler.h"
+#include "dbalign/script/delta_script.h"
+
+#include <QDeadlineTimer>
+
+class TfmJalDialog;
+
+/// The database's status, as its other clients read it.
+enum TDbStatus { _OnLine = 1, _OffLine = 2, _Quiesc = 3, _Incons = 6 };
+
+/// One alignment, from the check of its versions to the closing of its wizard. The wizard decides when each stage
+/// runs; the stages log what goes wrong and answer whether they succeeded.
+class TdmJal
+{
+public:
+    TdmJal(TZySQLConnection &connection, AlignmentRequest request);
+    virtual ~TdmJal();
+    Q_DISABLE_COPY_MOVE(TdmJal)
+
+    /// Whether the database ends at the requested version.
+    bool Run();
+
+    TZySQLConnection &connection;
+    const AlignmentRequest request;
+    const AlignmentProgress &Progress() const { return progress; }
+
+    // The stages.
+
+    /// Puts the chain of scripts in the working folder.
+    bool loadAndVerifyDeltaSqlFile();
+    /// Takes the database off-line and, if nobody else is left on it, runs the chain.
+    enum class Outcome { Aligned, UsersAttached, Failed };
+    Outcome TakeOffLineAndAlign(bool withoutRecentBackup);
+
+    // The ways out.
+
+    void CloseWithNoError();
+    void CloseWithError();
+    void Abort();
+
+protected:
+    /// Whether the wizard was closed after a successful run.
+    virtual bool ShowModalUserDialog();
+
+private:
+    // engine.cpp
+    bool VersionsAreWellFormed() const;
+    void WaitForClientsToLeave();
+    /// True when it is safe to go on: nobody else is attached.
+    bool tooMuchUsersOnRDBMS();
+    bool Alignment();
+    bool execDbAlign();
+    bool ApplyDelta(const QString &file);
+    bool HaveToRecompileSP() const;
+    bool Compiling();
+    bool CompileAll(const QString &kind, bool (TdmJalRecompile::*step)(int &, int &, QString &),
+                    const QString &failure);
+    /// Lets the wizard show the progress and repaint. It may be called as often as one likes.
+    void Repaint();
+    FileStep ChoreShownAs(const QString &label);
+
+    // file_preparation.cpp
+    bool getDeltaSqlFiles();
+    QStringList DeltaFilesIn(const QString &folder, const QStringList &extensions) const;
+    bool IsUnbrokenChain(const QStringList &candidates);
+
+    // script_execution.cpp
+    bool Exec_DeltaSqlFile(const QString &file);
+    bool RunElement(const TXMLSqlStatementType &statement, const QString &statusText);
+    bool RunStatement(const QString &sql, const TXMLSqlStatementType &statement, const QString &statusText);
+    void ZyDBCommit(const QString &marker, const QString &statusText);
+    void openCloseSqlConnection();
+
+    // records.cpp
+    int getLastId_TYVer();
+    void setLastSqlStatementOn_TYver(const QString &note);
+    bool setDBVerEnd(const QString &from, const QString &to);
+    bool setStatusDB(TDbStatus status);
+    void Scrive_DBLog_Forzatura();
+
+    AlignmentLog log;
+    TdmJalRecompile recompiler;
+    std::unique_ptr<TfmJalDialog> wizard;
+
+    QStringList files;
+    AlignmentProgress progress;
+    QDeadlineTimer nextRepaint;
+    /// The version row that was current when the script started: all its notes go there.
+    int noteRow = 0;
+    bool scriptStarted = false;
+};

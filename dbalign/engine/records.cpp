@@ -1,0 +1,94 @@
+#include "dbalign/engine/engine.h"
+
+#include "dbalign/chain/versions.h"
+#include "dbalign/engine/system_information.h"
+#include "dbalign/error_text.h"
+#include "platform/controls/messages.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
+namespace {
+
+const QHash<TDbStatus, QString> statusNames = {
+    {_OnLine, "ON-LINE"}, {_OffLine, "OFF-LINE"}, {_Quiesc, "QUIESCENTE"}, {_Incons, "INCONSISTENTE"}};
+
+void ShowFailure(const EZyException &error)
+{
+    ShowMessageBox({.text = error.Message(), .icon = QMessageBox::Critical, .detail = error.Detail()});
+}
+
+} // namespace
+
+int TdmJal::getLastId_TYVer()
+{
+    return SelectValue(connection, "SELECT iCntId FROM PYGetId('TYVER_VERSIONE')").toInt();
+}
+
+void TdmJal::setLastSqlStatementOn_TYver(const QString &note)
+{
+    Execute(connection, "UPDATE TYVer_Versione SET sYVerNote = :sYVerNote WHERE iYVerId = :iYVerId",
+            {{"sYVerNote", note}, {"iYVerId", noteRow}});
+}
+
+bool TdmJal::setDBVerEnd(const QString &from, const QString &to)
+{
+    if (request.Code() != mainDatabaseCode)
+        return true;
+
+    const auto sql = R"(
+        INSERT INTO TYVer_Versione (iYVerId, dYVerData, iYVerMaj, iYVerMin, iYVerRel, iVerTest)
+        VALUES ((SELECT l_iCntId FROM PYSetGetId('TYVER_VERSIONE', 0)), CURRENT_DATE,
+                :iYVerMaj, :iYVerMin, :iYVerRel, 0))";
+    try {
+        Atomically(connection, [&] {
+            Execute(connection, sql,
+                    {{"iYVerMaj", GetVerIFromFile(to, VER_MAJOR)},
+                     {"iYVerMin", GetVerIFromFile(to, VER_MINOR)},
+                     {"iYVerRel", GetVerIFromFile(to, VER_RELEASE)}});
+            setLastSqlStatementOn_TYver(
+                QString("Operazione di allineamento dalla versione %1 alla versione %2 TERMINATA con SUCCESSO.")
+                    .arg(FormatVerWithDot(from), to));
+        });
+        return true;
+    } catch (const EZyException &error) {
+        log.SendErrToLog(ErrorText(error));
+        setLastSqlStatementOn_TYver("dmJal.setDBVerEnd(sVerEnd:string): " + ErrorText(error));
+        ShowFailure(error);
+        return false;
+    }
+}
+
+bool TdmJal::setStatusDB(TDbStatus status)
+{
+    if (request.Code() != mainDatabaseCode)
+        return true;
+
+    log.SendMsgToLog("Stato DB: " + statusNames[status]);
+    try {
+        Execute(connection, "UPDATE TYCon_Conect SET iYAdsId = :iYAdsId WHERE iYConnId = 1",
+                {{"iYAdsId", static_cast<int>(status)}});
+        return true;
+    } catch (const EZyException &error) {
+        log.SendErrToLog(ErrorText(error));
+        ShowFailure(error);
+        return false;
+    }
+}
+
+void TdmJal::Scrive_DBLog_Forzatura()
+{
+    const auto sql = R"(
+        INSERT INTO TYLog (iYLogId, sYLogUsrLogin, sYLogAppCod, sYLogAppDesc, sYLogActCod, dYLogDataOra, sYLogDesc)
+        VALUES ((SELECT l_iCntId FROM PYSetGetId('TYLOG', 0)), 'ADMIN!', 'JAL', 'Allineamento DB', 'NOBCK_FORCE',
+                CURRENT_TIMESTAMP,
+                'Forza allineamento in assenza di backup: operatore avvisato!; DBVer='
+                || (SELECT FIRST 1 iYVerMaj || '.' || iYVerMin || '.' || iYVerRel
+                    FROM TYVer_Versione
+                    ORDER BY iYVerMaj DESC, iYVerMin DESC, iYVerRel DESC)
+                || '; Client=' || CAST(:ClientName AS VARCHAR(255))
+                || '; User=' || CAST(:UserName AS VARCHAR(255)) || ';'))";
+    try {
+        Execute(connection, sql, {{"ClientName", GrabComputerName()}, {"UserName", GrabUserName()}});
+    } catch (const EZyException &) { // a missing remark is no reason to stop an alignment
+    }
+}

@@ -1,0 +1,89 @@
+#include "dbalign/engine/engine.h"
+
+#include "dbalign/error_text.h"
+#include "dbalign/script/steps.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
+namespace {
+
+QString CutToErrorNote(const QString &text)
+{
+    QString note = text.left(250);
+    if (note.back().isHighSurrogate()) // half a character cannot be stored
+        note.chop(1);
+    return note;
+}
+
+} // namespace
+
+bool TdmJal::Exec_DeltaSqlFile(const QString &file)
+{
+    openCloseSqlConnection();
+    const TXMLDSqlType script = LoadDSql(file);
+    scriptStarted = true;
+
+    progress.sections = {0, static_cast<int>(script.Section.size())};
+    for (const TXMLSectionType &section : script.Section) {
+        ++progress.sections.current;
+        progress.statements = {0, static_cast<int>(section.SqlStatement.size())};
+        const QString sectionText = "Sez : " + section.ID;
+        log.SendMsgToLog(sectionText);
+
+        for (const TXMLSqlStatementType &statement : section.SqlStatement) {
+            ++progress.statements.current;
+            if (!RunElement(statement, sectionText + " Ist : " + statement.ID))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool TdmJal::RunElement(const TXMLSqlStatementType &statement, const QString &statusText)
+{
+    const auto steps = StepsOf(statement.Sql, [this] { Repaint(); });
+    if (!steps) {
+        log.SendErrToLog("Non è possibile effettuare il parser dello script SQL");
+        return false;
+    }
+    for (const ScriptStep &step : *steps) {
+        if (step.kind == ScriptStep::CommitMarker)
+            ZyDBCommit(step.text, statusText);
+        else if (!RunStatement(step.text, statement, statusText))
+            return false;
+    }
+    return true;
+}
+
+bool TdmJal::RunStatement(const QString &sql, const TXMLSqlStatementType &statement, const QString &statusText)
+{
+    const QString success = statusText + "  OK";
+    try {
+        Atomically(connection, [&] {
+            TZyQuery(connection, TZyQuery::Verbatim{sql}).ExecPositional(statement.BoundValues());
+            setLastSqlStatementOn_TYver(success);
+        });
+    } catch (const std::exception &error) {
+        const QString note = CutToErrorNote("ERROR  " + statusText + "  " + ErrorText(error) + ' ' + statement.Sql);
+        // The log first: the database may be what has failed.
+        log.SendErrToLog(note);
+        setLastSqlStatementOn_TYver(note);
+        return false;
+    }
+    // Only now, since the server finds many faults of a definition when it commits.
+    log.SendMsgToLog(success);
+    return true;
+}
+
+void TdmJal::ZyDBCommit(const QString &marker, const QString &statusText)
+{
+    setLastSqlStatementOn_TYver(statusText + ' ' + marker.toUpper() + " OK");
+    openCloseSqlConnection();
+}
+
+/// A new session has forgotten the definitions that the old one had loaded, and holds none of them in use.
+void TdmJal::openCloseSqlConnection()
+{
+    connection.Close();
+    connection.Open();
+}

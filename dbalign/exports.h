@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/db/connection.h"
+
+// What the host binds by name. None of these raises: each reports 0 or -1. The connection stays the host's, but is
+// closed and reopened along the way.
+
+extern "C" {
+
+/// Brings the database from the found to the requested version, behind a modal wizard. An empty `code` means "JX". Of
+/// `deltaPath` only the folder counts, up to the last separator; `logFolder` must end with one.
+void alignDB(TZySQLConnection &connection, const QString &description, const QString &found, const QString &requested,
+             const QString &code, int &result, const QString &deltaPath, const QString &logFolder);
+
+// The recompiler: `Init`, `CompileProcedure` until it answers true, `CompileTrigger` likewise, and `Final`.
+
+void Init(TZySQLConnection &connection, int &status, QString &message);
+bool CompileProcedure(int &total, int &current, int &status, QString &message, QString &name);
+bool CompileTrigger(int &total, int &current, int &status, QString &message, QString &name);
+void Final(int &status, QString &message);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "host/options.h"
+#include "platform/launch/module.h"
+
+/// The library that aligns and recompiles a database.
+inline const QString alignmentDeliverable = "JalVDb60-2_0";
+
+/// Runs the alignment wizard from the database's own version, and answers whether it ends at the requested one.
+bool AlignDatabase(LoadedModule &module, TZySQLConnection &connection, const AlignmentOptions &options);
