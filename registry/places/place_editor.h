@@ -18,7 +18,8 @@ private:
     TZyDBLookupEdit *xelStato;
     TZyDBEdit *xedCat;
     TZyDBEdit *xedISTAT;
-    QWidget *paOpt;
+    TZyDBLookupEdit *xelProv;
+    TZyDBLookupEdit *xelReg;
 };
 
 /// The editor of places. A place is three rows: its name, itself and its bare postal-code point.

@@ -23,7 +23,7 @@ const QString placesSql = R"(
 TfmQreSearchLoco::TfmQreSearchLoco(QWidget *parent) : TfmZySearch(parent), cbStato(new TZyComboBox(this, "cbStato"))
 {
     AddLabelled(FilterRow(), "&Stato", cbStato);
-    cbStato->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    FilterRow()->setStretchFactor(cbStato, 1);
     LoadEnumValues(GetDataSet().Connection(), *cbStato, "SELECT iStaId, sStaLDesc FROM TSta_Stati ORDER BY sStaLDesc");
     cbStato->OnChange.Add(this, [this] { SetStatoId(*cbStato->SelectedId()); });
 

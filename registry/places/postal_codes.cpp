@@ -29,7 +29,7 @@ TfmQreSearchFraCap::TfmQreSearchFraCap(QWidget *parent)
     : TfmZySearch(parent), cbComune(new TZyComboBox(this, "cbComune"))
 {
     AddLabelled(FilterRow(), "&Comune", cbComune);
-    cbComune->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    FilterRow()->setStretchFactor(cbComune, 1);
     SetCommandText(pointsSql);
     GetDataSet().PacketRecords = -1;
 

@@ -15,8 +15,8 @@ TfrProvincie::TfrProvincie(QWidget *parent) : TfrZyDBRWGrid(parent, "Provincie")
 
 TfmQreProvincie::TfmQreProvincie(QWidget *parent) : TfmZyDialog(parent, "Provincie")
 {
-    auto *qquMain = new TZyQueryCollection(this, "qquMain",
-                                           "SELECT iProId, sProDesc, sProSigla, sProIstat, iLocked FROM TPro_Province");
+    auto *qquMain = new TZyQueryCollection(
+        this, "qquMain", "SELECT iProId, sProDesc, sProSigla, sProIstat, iLocked FROM TPro_Province ORDER BY sProDesc");
     qquMain->AutoBuildSQL = true;
 
     auto *frProvincie = Named<TfrProvincie>("frProvincie", this);

@@ -33,7 +33,7 @@ void TExtraLookup::ExecLookup(QWidget *owner, int startField, const QString &cap
     std::vector<TZyFieldItem> fields;
     for (int column = 0; column < columnTitles.size(); ++column) {
         if (!columnTitles[column].isEmpty())
-            fields.push_back({column, columnTitles[column]});
+            fields.push_back({column, columnTitles[column], Width / int(columnTitles.size())});
     }
 
     const auto form = CreateFormByName<TfmQreSearch>(FormClassName, owner);
