@@ -3,6 +3,7 @@
 #include "platform/controls/appearance.h"
 #include "platform/controls/guard.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCompleter>
@@ -226,7 +227,12 @@ TZyDBFreeLookupEdit::TZyDBFreeLookupEdit(QWidget *parent, const QString &name)
     setCompleter(proposals);
     for (const auto signal :
          {qOverload<const QString &>(&QCompleter::activated), qOverload<const QString &>(&QCompleter::highlighted)})
-        Connect(proposals, signal, this, [this] { SetNewValue(text()); });
+        connect(proposals, signal, this, [this](const QString &value) { Guarded([&] { SetNewValue(value); }); });
+    OnDisplay.Add(this, [this, proposals] {
+        // A shortcut has saved or cancelled the row under the open list.
+        if (!DataSet() || !DataSet()->IsEditing())
+            proposals->popup()->hide();
+    });
     AddPickButton("edit-find", "Cerca");
 }
 
