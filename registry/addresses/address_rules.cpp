@@ -49,7 +49,8 @@ const QStringList updateList = {
 /// The sweeps cover every subject, since deleting a subject leaves its addresses behind.
 const QStringList deleteList = {
     "DELETE FROM TAbtLoc WHERE iAbtLocId = :iAbtLocId",
-    "DELETE FROM TAbtLoc WHERE iLocId = :iLocId AND iAnaAbtId IN (SELECT iAnaAbtId FROM TAnaAbt WHERE iAbtId = :iAbtId)",
+    R"(DELETE FROM TAbtLoc
+       WHERE iLocId = :iLocId AND iAnaAbtId IN (SELECT iAnaAbtId FROM TAnaAbt WHERE iAbtId = :iAbtId))",
     "DELETE FROM TAnaAbt link WHERE NOT EXISTS (SELECT 1 FROM TAbtLoc WHERE iAnaAbtId = link.iAnaAbtId)",
     "DELETE FROM TAbt_Abitaz abt WHERE NOT EXISTS (SELECT 1 FROM TAnaAbt WHERE iAbtId = abt.iAbtId)",
 };
@@ -60,7 +61,8 @@ const QString textsOfPlaceSql = R"(
     SELECT DISTINCT text.%1
     FROM TComCap comcap
     JOIN %2 text USING (%3)
-    WHERE comcap.iSrpcId = :iSrpcId AND comcap.dEnd IS NULL AND comcap.dDelete IS NULL AND text.dDelete IS NULL)";
+    WHERE comcap.iSrpcId = :iSrpcId AND comcap.dEnd IS NULL AND comcap.dDelete IS NULL AND text.dDelete IS NULL
+    ORDER BY 1)";
 
 const auto sharersSql = R"(
     SELECT ana.iAnaId, ana.sAnaCognome || ' ' || ana.sAnaNome AS Nome, ana.dAnaNascita, loc.sLocSDesc AS Tipo

@@ -73,7 +73,6 @@ void TfrAnaAbt::AddFields()
     page.Text("xdeIndi", "Indirizzo", "sAbtIndirizzo")->SetUpperCase();
 
     xdcCitta = AddPlaceLookup(page, "xdcCitta", "Comune", "iSrpcId", Places::Municipalities);
-    xdcCitta->Require("Il comune non può essere vuoto");
     xdcCitta->OnValidate.Add(this, [this](bool &, QString &) { xdcCittaValidate(); });
     xdcCitta->OnChange.Add(this, &TfrAnaAbt::xdcCittaChange);
 
@@ -131,6 +130,10 @@ void TfrAnaAbt::xdcCittaChange()
 
 void TfrAnaAbt::xdcCittaValidate()
 {
+    if (xdcCitta->Value().isNull()) {
+        ZyMessageBox("Il comune non può essere vuoto", mbStop);
+        throw SilentAbort();
+    }
     const std::optional<Record> &place = xdcCitta->ListRow();
     if (!place || (*place)["isNotActive"].isNull())
         return;

@@ -14,6 +14,8 @@ void ContactFrame::AddServices(const ContactKind &kind)
         services->QueryParamValues(db.Categoria(), DataSet()->Value(key));
     };
     xdsMain->OnDataChange.Add(this, follow);
+    // Out of the way of Tab while the contact itself is in edit.
+    xdsMain->AfterStateChange.Add(this, [this, box] { box->setEnabled(!xdsMain->IsEditing()); });
     // The list of contacts names their services.
     services->DataSet()->AfterRefresh.Add(this, [this] { DataSet()->Refresh(); });
     // Under a category that is only shown, so are the services.

@@ -99,6 +99,8 @@ void TfrAnaGpt::EditTutore()
 {
     Form().SettleEdits();
     const int parentId = DataSet()->AsInteger("iAnaId_P");
+    if (parentId == 0)
+        return;
     if (db.dmAuxGpt->CAGControlla({parentId}).Action == dtaInsertCAG)
         db.INSERTINTO_TAnaCAG(parentId, afi_CAG_Tutori, "");
 

@@ -1,5 +1,7 @@
 #include "tests/registry/details_test.h"
 
+#include <QApplication>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using namespace example::person;
@@ -47,6 +49,17 @@ TEST_F(Addresses, ANewPostalCodeAndFractionAreRecordedOnce)
                                                      "DOMICILIO|VIA DELL'ORTO 1|FORLÌ|47999|CA' NOVA"));
     EXPECT_EQ(Count("VComCap WHERE sCapValue = '47999'"), 1);
     EXPECT_EQ(clerk.CurrentRow("grFrame"), "DOMICILIO|VIA DELL'ORTO 1|47999|FORLÌ (FC)|D704|CA' NOVA|ITALIA");
+}
+
+TEST_F(Addresses, APostalCodeTakenFromTheProposalsIsTheOneStored)
+{
+    ShowAddressesOf(bornAbroad);
+    Enter({"residenza", "via roma 1", "bologna"});
+    clerk.Key("4, Down, Down");
+    EXPECT_EQ(clerk.Text("xdfCAP"), "40133");
+    clerk.Trigger("xacPost");
+    EXPECT_THAT(AddressesOf(bornAbroad), ElementsAre("RESIDENZA|VIA ROMA 1|BOLOGNA|40133|"));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(Addresses, ARefusedOneLeavesNoRowBehind)

@@ -118,3 +118,16 @@ TEST_F(Details, AdditionalFieldsFollowTheSubjectAndAreSavedToItAlone)
     EXPECT_THAT(StoredRows("SELECT iAnaId, sXValTesto FROM TXVal_ValoriCA WHERE iXDefId = 1 ORDER BY 1"),
                 ElementsAre("1000021|ESCE ALLE 13", "1000022|Entra alle 9"));
 }
+
+TEST_F(Details, OfABeneficiaryAreOnlyShown)
+{
+    Sql("INSERT INTO TTel_Telefono (iTelId, iAnaId, sTelTelefono) VALUES (1, :id, '111')", {{"id", beneficiary}});
+    ShowDetail(afi_CAG_ben, beneficiary, "frAnaTel");
+    EXPECT_THAT(clerk.Rows("grFrame"), ElementsAre("111|FISSO||"));
+    for (const char *action : {"frAnaTel/xacEdit", "frAnaTelTip/xacInsert"})
+        EXPECT_FALSE(clerk.IsEnabled(action)) << action;
+    clerk.Focus("frAnaAbt");
+    EXPECT_FALSE(clerk.IsEnabled("acGetAddress"));
+    clerk.Focus("xdeCampo1");
+    EXPECT_TRUE(clerk.Find<QLineEdit>("xdeCampo1").isReadOnly());
+}
