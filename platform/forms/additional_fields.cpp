@@ -55,6 +55,11 @@ TfrZyCampiAgg::TfrZyCampiAgg(QWidget *parent, TZyDataSource &source, const QStri
     const auto follow = [this, &source] { xqcValues->Reopen({{"iAnaId", source.DataSet()->Value("iAnaId")}}); };
     source.OnDataChange.Add(this, follow);
     follow();
+
+    const auto shareAccess = [this, &source] { xdsValues->SetReadOnly(!source.CanModify()); };
+    source.OnDataChange.Add(this, shareAccess);
+    source.OnAccessChange.Add(this, shareAccess);
+    shareAccess();
 }
 
 void TfrZyCampiAgg::AddEdit(const Record &definition)
