@@ -1,0 +1,110 @@
+#include "tests/registry/registry_test.h"
+
+#include <QFileDialog>
+#include <QtTest/QTest>
+
+using namespace example;
+using testing::ElementsAre;
+using testing::Not;
+
+class SubjectTools : public RegistryTest
+{
+protected:
+    /// What the diagnostic display says of the current row.
+    QString RecordInfo()
+    {
+        QString shown;
+        clerk.Expect("Value del record corrente").Then([&] {
+            shown = clerk.Text("meOut");
+            clerk.Expect("Query di xqcAnaBase").Press("Chiudi");
+            clerk.Click("Chiudi");
+        });
+        QTest::mousePress(&clerk.Find("laCognome"), Qt::RightButton,
+                          Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        return shown;
+    }
+};
+
+TEST_F(SubjectTools, TheFiscalCodeIsJudgedAsItIsTypedAndComputedOnRequest)
+{
+    OpenOn(afi_CAG_Tutori, person::mother);
+    const QString right = clerk.Text("xdeCodFiscale");
+    EXPECT_EQ(clerk.Text("laErrCodFisc"), "Corretto!!");
+    clerk.Type("xdeCodFiscale", "");
+    EXPECT_EQ(clerk.Text("laErrCodFisc"), "");
+    clerk.Type("xdeCodFiscale", "bnclra");
+    EXPECT_EQ(clerk.Text("laErrCodFisc"), "Errato!!");
+
+    clerk.Expect("POTREBBE NON CORRISPONDERE");
+    clerk.Key("F8");
+    EXPECT_EQ(clerk.Text("xdeCodFiscale"), right);
+
+    clerk.Type("xdcLocoNas", "ROMANIA");
+    clerk.Expect("POTREBBE NON CORRISPONDERE");
+    clerk.Click("buCFRecalc");
+    EXPECT_THAT(clerk.Text("xdeCodFiscale"), HasText("BNCLRA78E60Z129"));
+}
+
+TEST_F(SubjectTools, MissingFiscalCodesAreComputedAndTheChangesExported)
+{
+    OpenOn(afi_CAG_Alunni, person::withoutFiscalCode);
+    Sql("UPDATE TAna_Anagrafiche SET sAnaCodFiscale = 'MEANWHILE' WHERE iAnaId = :id",
+        {{"id", person::alsoWithoutFiscalCode}});
+    clerk.Expect("CATEGORIA=ALUNNI").Press("Sì");
+    clerk.Expect("Vuoi esportare").Press("Sì");
+    clerk.Expect("Salva con nome").Then([&] {
+        clerk.Type("fileNameEdit", folder.filePath("changes"));
+        clerk.Key("Return");
+    });
+    clerk.Trigger("acCFCompute");
+
+    const QString code = clerk.Text("xdeCodFiscale");
+    EXPECT_TRUE(code.startsWith("FOXVEA")) << code;
+    EXPECT_EQ(Count("TAna_Anagrafiche WHERE sAnaCodFiscale = 'MEANWHILE'"), 1);
+    QFile file(folder.filePath("changes.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString line =
+        QString("%1  %2  %3  %4 ").arg("FO", -25).arg("EVA", -25).arg(clerk.Text("xdeDataNascita")).arg(code, -20);
+    EXPECT_THAT(
+        QString(file.readAll()).split('\n'),
+        ElementsAre("ELENCO DEI SOGGETTI INTERESSATI AL CALCOLO DEL CODICE FISCALE", "", line, HasText("ZANETTI"), ""));
+}
+
+TEST_F(SubjectTools, ABarCodeFindsItsPupil)
+{
+    OpenAll(afi_CAG_Alunni);
+    const std::tuple<QString, QString, int> scans[] = {
+        {"X01000021", "", person::son},
+        {"X01000022999", "", person::daughter},
+        {"0001000025", "", person::withApostrophe},
+        {"X99999999", "non corretto", person::withApostrophe},
+        {"D'AMICO", "non corretto", person::withApostrophe},
+        {QString::number(person::mother), "non trovato", person::withApostrophe},
+    };
+    for (const auto &[text, complaint, subject] : scans) {
+        if (!complaint.isEmpty())
+            clerk.Expect(complaint);
+        clerk.Type("edBarCodeSearch", text);
+        clerk.Key("Return");
+        EXPECT_EQ(Data().GetValueIAnaId(), subject) << text;
+        EXPECT_EQ(clerk.Text("edBarCodeSearch"), "");
+    }
+}
+
+TEST_F(SubjectTools, ThePasswordIsShownOnlyToWhoHasTheRight)
+{
+    OpenOn(afi_CAG_Alunni, person::son);
+    EXPECT_FALSE(clerk.IsVisible("xdePerturba"));
+    QTest::mouseDClick(&clerk.Find("laPerturba"), Qt::LeftButton);
+    EXPECT_TRUE(clerk.IsVisible("xdePerturba"));
+    EXPECT_THAT(RecordInfo(), HasText("SANAPWPERT = GIRASOLE"));
+    clerk.CloseForm();
+
+    TZySQLConnection ordinaryLogin({.database = connection.Settings().database, .user = "MARIA"});
+    const QScopedValueRollback asMaria(qqoZyGlobConn, &ordinaryLogin);
+    ordinaryLogin.Open();
+    OpenOn(afi_CAG_Alunni, person::son);
+    EXPECT_FALSE(clerk.IsVisible("laPerturba"));
+    EXPECT_THAT(RecordInfo(), testing::AllOf(HasText("SANANOME = MARCO"), Not(HasText("GIRASOLE"))));
+    clerk.CloseForm();
+}
