@@ -69,13 +69,16 @@ int GetId(TZySQLConnection &connection, const QString &tableName)
 
 void UnPaddingSearch(TZyDataSet &dataSet, const QString &field, QString &value, bool tryContains)
 {
-    QStringList codes;
-    for (const Record &row : dataSet.Rows())
-        codes << DisplayText(row[field]);
-
-    auto found = std::ranges::find_if(codes, [&](const QString &code) { return code.endsWith(value); });
-    if (found == codes.end() && tryContains)
-        found = std::ranges::find_if(codes, [&](const QString &code) { return code.contains(value); });
-    if (found != codes.end())
-        value = *found;
+    const int column = dataSet.Fields().IndexOf(field);
+    std::optional<QString> containing;
+    for (int row = 0, count = dataSet.RecordCount(); row < count; ++row) {
+        const QString code = dataSet.RowAt(row)[column].toString();
+        if (code.endsWith(value)) {
+            value = code;
+            return;
+        }
+        if (tryContains && !containing && code.contains(value))
+            containing = code;
+    }
+    value = containing.value_or(value);
 }

@@ -30,7 +30,7 @@ TfmAnaFilter::TfmAnaFilter(QWidget *parent, TZySQLConnection &connection, TAnaFi
       tsX(AddPage(new OrderStep)), tsZ(AddPage(new EndStep)), meDisplay(Named<QPlainTextEdit>("meDisplay", this)),
       buApply(buOk)
 {
-    SetSize(440, 420);
+    SetSize(420, 370);
     meDisplay->setReadOnly(true);
     meDisplay->setFocusPolicy(Qt::NoFocus);
     meDisplay->setFixedHeight(7 * fontMetrics().lineSpacing());

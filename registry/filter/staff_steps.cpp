@@ -83,6 +83,8 @@ void StaffStep::StepEnter(const FilterDraft &)
     LoadEnumValues(connection, *cbCatLiq, "SELECT iCalId, sCalSDesc FROM TCal_CatLiquid ORDER BY iCalZyrosCode");
     LoadEnumValues(connection, *cbQualif, "SELECT iQuapId, sQuapLDesc FROM TQuap_QualPers ORDER BY iQuapUserCode");
     LoadEnumValues(connection, *cbDocAta, "SELECT iDctId, sDctLDesc FROM TDct_DocenteAta ORDER BY iDctCodice");
+    for (TZyComboBox *list : {cbCatLiq, cbQualif, cbDocAta})
+        list->insertItem(0, ""); // takes a choice back
 }
 
 void StaffStep::StepExit(FilterDraft &draft) const
@@ -122,8 +124,8 @@ void StaffStep::AddPosts(FilterDraft &draft) const
         {cbDocAta, byStaffKind, "Tipo "},
     };
     for (const auto &[list, condition, name] : posts) {
-        if (const std::optional<int> key = list->SelectedId()) {
-            draft.conditions << AnaFilters[condition].arg(*key);
+        if (const int key = list->SelectedId().value_or(0); key > 0) {
+            draft.conditions << AnaFilters[condition].arg(key);
             draft.DisplaySet(name, list->currentText());
         }
     }

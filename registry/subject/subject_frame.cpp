@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int wideField = 230;
+constexpr int wideField = 228;
 constexpr int narrowField = 110;
 
 const auto civilStatusesSql = R"(
@@ -183,7 +183,7 @@ void TfrAnaBase::AddSexAndCivilStatus(PageBuilder &page)
                                                                  .columns = {{1, "Stato civile"}},
                                                                  .width = 260,
                                                                  .height = 360});
-    xdlStatoCivile->SetWidth(narrowField + 5);
+    xdlStatoCivile->SetWidth(narrowField);
     for (TZyDBLookupEdit *lookup : {xdlSex, xdlStatoCivile})
         lookup->OnShowSearchForm.Add(this, [this](auto &search) { search.setWindowTitle(LabelOf(xdlSex)->text()); });
     SetShowStc(true);
@@ -194,9 +194,11 @@ void TfrAnaBase::AddPrivacyAndPassword(PageBuilder &page)
     xdcPrivacy = page.Add("Consenso D.Lgs 196/03", new TZyDBCheckBox(page.Panel(), "xdcPrivacy", {}));
     xdcPrivacy->Bind(xdsMain, "lAnaConsPrivacy");
     xdcPrivacy->setEnabled(false);
+    xdcPrivacy->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto *laPerturba = page.Attached().Add({}, Named<QLabel>("laPerturba", "X password"));
     laPerturba->setStyleSheet("color: navy; text-decoration: underline");
+    laPerturba->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     laPerturba->setVisible(MaySeePasswords());
     auto *xdePerturba = page.Attached().Text("xdePerturba", {}, passwordField);
     xdePerturba->SetUpperCase();

@@ -47,7 +47,8 @@ void TfrAnaBase::AddFiscalCode(PageBuilder &page)
 {
     xdeCodFiscale = page.Text("xdeCodFiscale", "Codice fiscale", "sAnaCodFiscale");
     xdeCodFiscale->SetUpperCase();
-    xdeCodFiscale->SetWidth(150);
+    xdeCodFiscale->SetWidth(140);
+    xdeCodFiscale->setMinimumWidth(xdeCodFiscale->maximumWidth());
     SetBold(xdeCodFiscale);
     LabelOf(xdeCodFiscale)->setObjectName("laCodFisc");
     Connect(xdeCodFiscale, &QLineEdit::textChanged, this, [this] { JudgeFiscalCode(); });
