@@ -37,6 +37,13 @@ protected:
             WHERE iAnaId = :iAnaId)";
         return StoredRows(sql.arg(columns), {{"iAnaId", Data().GetValueIAnaId()}}).join('\n');
     }
+    /// As place 900000, from 2015.
+    void RefoundBazzanoInModena()
+    {
+        Sql(R"(INSERT INTO TSrpc (iSrpcId, iStaId, iProId, iComId, dStart)
+               SELECT 900000, 1, (SELECT iProId FROM TPro_Province WHERE sProSigla = 'MO'), iComId, '2015-01-01'
+               FROM TCom_Comuni WHERE sComDesc = 'BAZZANO')");
+    }
 
     const int subjectsAtFirst = Count("TAna_Anagrafiche");
 };
@@ -182,10 +189,7 @@ TEST_F(Subjects, TheBirthplaceMustHaveExistedOnTheBirthDate)
     EXPECT_EQ(saveAnswering("VUOI MANTENERE COMUNQUE IL DATO ?", "No"), "");
 
     bornInBazzanoAgain();
-    Sql(R"(INSERT INTO TSrpc (iSrpcId, iStaId, iProId, iComId, dStart)
-           SELECT 900000, 1, (SELECT iProId FROM TPro_Province WHERE sProSigla = 'MO'), iComId, '2015-01-01'
-           FROM TSrpc WHERE iSrpcId = :place)",
-        {{"place", bazzano}});
+    RefoundBazzanoInModena();
     EXPECT_EQ(saveAnswering("sostituito con BAZZANO (MO)", "No"), bazzano);
     EXPECT_EQ(saveAnswering("CONFERMI LA SOSTITUZIONE ?", "Sì"), "900000");
 
@@ -195,6 +199,23 @@ TEST_F(Subjects, TheBirthplaceMustHaveExistedOnTheBirthDate)
     clerk.Type("xdeNome", "ANNINA");
     Save();
     EXPECT_EQ(OfCurrent("iSrpcId"), "900000");
+}
+
+TEST_F(Subjects, AnErrorInTheSearchForAValidBirthplaceStopsTheSave)
+{
+    RefoundBazzanoInModena();
+    Sql(R"(ALTER PROCEDURE PZyl_ComSta (sStato VARCHAR(100), sProvincia VARCHAR(100), sComune VARCHAR(100))
+           RETURNS (sComStaDesc VARCHAR(203)) AS
+           BEGIN
+               IF (sComune = 'BAZZANO' AND sProvincia = 'MO') THEN EXCEPTION EY_Contatore USING ('guasto');
+               SUSPEND;
+           END)");
+    OpenOn(afi_CAG_Tutori, person::motherOfNeverEnrolled);
+    const QString before = OfCurrent("dAnaNascita, iSrpcId");
+    clerk.Type("xdeDataNascita", "01/01/2020");
+    clerk.Expect("guasto");
+    Save();
+    EXPECT_EQ(OfCurrent("dAnaNascita, iSrpcId"), before);
 }
 
 TEST_F(Subjects, AHiddenCivilStatusIsKeptAndFollowsTheSex)
