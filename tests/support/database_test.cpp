@@ -16,7 +16,9 @@ void CopyDatabase(DatabaseKind kind, const QString &path)
 
     QLockFile lock(original.filePath() + ".lock");
     lock.setStaleLockTime(0);
-    lock.lock();
+    // Not `lock`, whose naps grow to several seconds while the database is being created.
+    while (!lock.tryLock(200) && lock.error() == QLockFile::LockFailedError) {
+    }
     const QDateTime schemaBuilt = QFileInfo(build.filePath("lib/libscuola_database.so")).lastModified();
     const QDateTime created = original.lastModified();
     if (!original.exists() || created < schemaBuilt || created.date() != QDate::currentDate()) {
