@@ -2,18 +2,26 @@
 
 #include "dbalign/engine/request.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 
-/// The log file of one alignment. Each line reaches the file at once, so the log survives the program.
+/// The log file of one alignment.
 class AlignmentLog
 {
 public:
     /// False when the log folder does not exist; raises when the file cannot be created there.
     bool openLog(const AlignmentRequest &request);
 
+    /// These two write through at once, so that the log survives the program.
     void SendMsgToLog(const QString &message);
     void SendErrToLog(const QString &message) { SendMsgToLog("ERROR: " + message); }
+    /// For the lines that come by the thousand, which wait for each other a little: a file that grows between two
+    /// commits makes the file system slow down the second.
+    void addLog(const QString &message);
 
 private:
+    void Flush();
+
     QFile file;
+    QDeadlineTimer nextFlush;
 };

@@ -71,7 +71,7 @@ bool TdmJal::RunStatement(const QString &sql, const TXMLSqlStatementType &statem
         return false;
     }
     // Only now, since the server finds many faults of a definition when it commits.
-    log.SendMsgToLog(success);
+    log.addLog(success);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/db/query.h"
 #include "platform/forms/form.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -127,6 +128,7 @@ void Recompile(LoadedModule &module, QWidget &window)
             progress.setLabelText(kind + ' ' + name);
             progress.setMaximum(total);
             progress.setValue(current);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
         return current;
     };
