@@ -6,6 +6,7 @@
 TfmZyuSelRptAnnoScol::TfmZyuSelRptAnnoScol(QWidget *parent)
     : TfmZyMultiSelect(parent), cbAnniScolastici(new TZyComboBox(this, "cbAnniScolastici"))
 {
+    TopRow()->setObjectName("paAnnoScolastico");
     TopRow()->setAlignment(Qt::AlignLeft);
     AddLabelled(TopRow(), "&Anno scolastico", cbAnniScolastici)->setObjectName("laAnnoScolastico");
     cbAnniScolastici->OnChange.Add(this, [this] { xqcMultiSelect->Reopen({{"iAnsId", GetSelectediAnsId()}}); });

@@ -76,7 +76,15 @@ void TZyAction::Bind(QAbstractButton *button)
 bool TZyAction::event(QEvent *event)
 {
     const auto *keys = event->type() == QEvent::Shortcut ? static_cast<QShortcutEvent *>(event) : nullptr;
-    if (!keys || !keys->isAmbiguous())
+    if (!keys)
+        return QAction::event(event);
+    // Qt offers us the keys pressed in a calendar or a list of proposals too. Esc there means the popup, not the edit.
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        popup->close();
+        if (keys->key() == Qt::Key_Escape)
+            return true;
+    }
+    if (!keys->isAmbiguous())
         return QAction::event(event);
     if (QAction *innermost = InnermostActionFor(keys->key()))
         innermost->trigger();

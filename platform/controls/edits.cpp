@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QScreen>
@@ -32,6 +33,14 @@ public:
 bool IsEnter(const QKeyEvent &event)
 {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+/// A cell copied from a spreadsheet ends with a line break, which a one-line edit would keep without showing it.
+QString OnOneLine(QString text)
+{
+    static const QRegularExpression atTheEnds(R"(\A[\v\p{Cc}]+|[\v\p{Cc}]+\z)");
+    static const QRegularExpression inside(R"([\v\p{Cc}]+)");
+    return text.remove(atTheEnds).replace(inside, " ");
 }
 
 } // namespace
@@ -102,6 +111,8 @@ void TZyCustomDBEdit::keyPressEvent(QKeyEvent *event)
         focusNextChild();
     else if (event->key() == Qt::Key_F8 && pickAction)
         pickAction->trigger();
+    else if (event->matches(QKeySequence::Paste) && !isReadOnly())
+        insert(OnOneLine(QApplication::clipboard()->text())); // before a line break counts towards the length
     else
         QLineEdit::keyPressEvent(event);
 }
@@ -131,7 +142,7 @@ void TZyCustomDBEdit::Edited()
     if (std::exchange(overflowed, false))
         return setText(textBeforeEdit);
 
-    const QString typedText = text();
+    const QString typedText = OnOneLine(text());
     if (!Guarded([this] { BeginEdit(); }) || !DataSet() || !DataSet()->IsEditing())
         return Reload();
     if (text() != typedText)

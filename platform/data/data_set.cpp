@@ -44,15 +44,9 @@ void TZyDataSet::Reopen(const TZyFieldValue &params)
     LeaveRow();
     for (const auto &[name, value] : params)
         Params.Add(name, value);
-    try {
-        Read();
-    } catch (...) {
-        Close(); // the rows on show belong to other parameters
-        throw;
-    }
+    ReadOrClose();
     OnRowsReplaced();
-    AfterOpen();
-    RowChanged();
+    RunAll({std::ref(AfterOpen), [this] { RowChanged(); }});
 }
 
 void TZyDataSet::Follow(const TZyFieldValue &params)
@@ -67,7 +61,9 @@ void TZyDataSet::Refresh()
     if (!Active())
         return;
     LeaveRow();
-    ReadAgain(GetBookmark());
+    const Bookmark bookmark = GetBookmark();
+    Read();
+    ReturnTo(bookmark);
 }
 
 const FieldList &TZyDataSet::Fields() const
@@ -158,6 +154,22 @@ bool TZyDataSet::LocatePrefix(const QString &field, const QString &text)
     return GoTo(found);
 }
 
+TZyDataSet::Bookmark TZyDataSet::BookmarkAt(int row)
+{
+    if (row < 0 || row >= FetchedCount())
+        return {.position = std::max(row, 0)};
+    return {cache->Row(row)[KeyColumn()], row};
+}
+
+void TZyDataSet::GotoBookmark(const Bookmark &bookmark)
+{
+    if (!Active())
+        return;
+    const int found = PositionOf(bookmark);
+    OnRowsFetched();
+    GoTo(found);
+}
+
 void TZyDataSet::SetFilter(const QString &expression)
 {
     RowArrangement wanted = arrangement;
@@ -206,33 +218,15 @@ QStringList TZyDataSet::KeyTables() const
     return {FirstTableOf(readText)};
 }
 
-TZyDataSet::Bookmark TZyDataSet::GetBookmark()
+void TZyDataSet::ReadAfterWriting(const Bookmark &bookmark)
 {
-    if (IsEmpty())
-        return {};
-    return {cache->Row(position)[std::max(Fields().Find(Key().column), 0)], position};
-}
-
-void TZyDataSet::ReadAgain(const Bookmark &bookmark)
-{
-    const int keyColumn = std::max(Fields().Find(Key().column), 0);
-    Read();
-    {
-        const auto tellViews = qScopeGuard([this] { OnRowsReplaced(); });
-        const auto hasKey = [&](int row) { return cache->Row(row).value(keyColumn) == bookmark.key; };
-        const int found = bookmark.key.isNull() ? -1 : Find(hasKey);
-        const int wanted = found >= 0 ? found : bookmark.position;
-        cache->FetchUpTo(wanted + 2);
-        position = std::min(wanted, FetchedCount() - 1);
-    }
-    RowChanged();
-    AfterRefresh();
+    ReadOrClose();
+    ReturnTo(bookmark);
 }
 
 void TZyDataSet::RowChanged()
 {
-    AfterScroll();
-    OnDataChange();
+    RunAll({std::ref(AfterScroll), std::ref(OnDataChange)});
 }
 
 /// The old rows stay until the new ones are there, so a reading that fails never looks like an empty list.
@@ -249,6 +243,46 @@ void TZyDataSet::Read()
     readParams = Params;
     cache = std::move(fresh);
     position = FetchedCount() > 0 ? 0 : -1;
+}
+
+/// For when the rows on show are wrong by now: they belong to other parameters, or predate a save, which the next edit
+/// of them would undo.
+void TZyDataSet::ReadOrClose()
+{
+    try {
+        Read();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+/// Ends a new reading of the same rows.
+void TZyDataSet::ReturnTo(const Bookmark &bookmark)
+{
+    {
+        const auto tellViews = qScopeGuard([this] { OnRowsReplaced(); });
+        position = PositionOf(bookmark);
+    }
+    RowChanged();
+    AfterRefresh();
+}
+
+/// Rows that have no known key are told apart by their first column.
+int TZyDataSet::KeyColumn()
+{
+    return std::max(Fields().Find(Key().column), 0);
+}
+
+int TZyDataSet::PositionOf(const Bookmark &bookmark)
+{
+    const auto hasKey = [&, column = KeyColumn()](int row) { return cache->Row(row)[column] == bookmark.key; };
+    // Its former place comes first, since a join may list one key several times.
+    const bool inPlace = cache->FetchUpTo(bookmark.position + 1) && hasKey(bookmark.position);
+    const int found = inPlace || bookmark.key.isNull() ? -1 : Find(hasKey);
+    const int wanted = found >= 0 ? found : bookmark.position;
+    cache->FetchUpTo(wanted + 2); // one row beyond, so that `AtLast` knows
+    return std::min(wanted, FetchedCount() - 1);
 }
 
 void TZyDataSet::Rearrange(const RowArrangement &wanted)

@@ -78,6 +78,16 @@ public:
     /// The same for the first row whose field begins with the text, whatever the case and the accents.
     bool LocatePrefix(const QString &field, const QString &text);
 
+    /// Finds a row again, in another order or a later reading too: by its key, or failing that by its position.
+    struct Bookmark
+    {
+        QVariant key;
+        int position = 0;
+    };
+    Bookmark GetBookmark() { return BookmarkAt(position); }
+    Bookmark BookmarkAt(int row);
+    void GotoBookmark(const Bookmark &bookmark);
+
     // Filtering and sorting, in memory. Both outlast a new reading.
 
     /// An expression of `CompileFilter`. A wrong one raises as soon as it applies, and leaves the dataset as it was.
@@ -93,8 +103,8 @@ public:
     Event<> BeforeOpen;   ///< before every reading; it may still change the command text and the parameters
     Event<> AfterOpen;    ///< after `Open` and `Reopen`
     Event<> AfterRefresh; ///< after `Refresh`, and after the new reading that follows a save
-    Event<> AfterScroll;  ///< on another row, or on the first of a new reading, even an empty one
-    Event<> OnDataChange; ///< after `AfterScroll`, and whenever else the current row must be shown anew
+    Notice AfterScroll;   ///< on another row, or on the first of a new reading, even an empty one
+    Notice OnDataChange;  ///< after `AfterScroll`, and whenever else the current row must be shown anew
 
     Event<> OnRowsReplaced; ///< for views: forget every row
     Event<> OnRowsFetched;  ///< for views: there are more rows at the end
@@ -107,24 +117,21 @@ protected:
         QString column;
     };
 
-    /// Finds a row again in a later reading: by its key, or failing that by its position.
-    struct Bookmark
-    {
-        QVariant key;
-        int position = 0;
-    };
-
     const RowKey &Key();
     /// The tables that may give the key, the likeliest first.
     virtual QStringList KeyTables() const;
-    Bookmark GetBookmark();
-    void ReadAgain(const Bookmark &bookmark);
+    /// The reading that follows a save or a deletion.
+    void ReadAfterWriting(const Bookmark &bookmark);
     /// Runs before anything that takes the dataset off its current row, and may refuse by raising.
     virtual void LeaveRow() {}
     void RowChanged();
 
 private:
     void Read();
+    void ReadOrClose();
+    void ReturnTo(const Bookmark &bookmark);
+    int KeyColumn();
+    int PositionOf(const Bookmark &bookmark);
     void Rearrange(const RowArrangement &wanted);
     int Find(const std::function<bool(int row)> &matches);
     bool GoTo(int row);

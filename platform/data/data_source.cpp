@@ -92,8 +92,15 @@ void TZyDataSource::MoveTo(int row)
 {
     if (!Active() || row == dataSet->Position())
         return;
-    BeforeOperation();
-    dataSet->MoveTo(row);
+    if (IsEditing()) {
+        // Saving the edit may put the rows in another order.
+        const TZyDataSet::Bookmark wanted = dataSet->BookmarkAt(row);
+        BeforeOperation();
+        dataSet->GotoBookmark(wanted);
+    } else {
+        BeforeOperation();
+        dataSet->MoveTo(row);
+    }
 }
 
 void TZyDataSource::SetAccess(bool &flag, bool value)

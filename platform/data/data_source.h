@@ -47,7 +47,7 @@ public:
 
     // The collection's events.
 
-    Event<> OnDataChange;
+    Notice OnDataChange;
     Event<> BeforeStateChange;
     Event<> AfterStateChange;
     Event<> OnRowsReplaced;

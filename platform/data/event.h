@@ -43,7 +43,7 @@ public:
         }
     }
 
-private:
+protected:
     struct Handler
     {
         QPointer<const QObject> owner;
@@ -51,4 +51,15 @@ private:
     };
 
     std::vector<Handler> handlers;
+};
+
+/// Runs every step, also after one has failed, and then raises the first failure.
+void RunAll(const std::vector<std::function<void()>> &steps);
+
+/// An event that tells of what has happened already, and so cannot be refused. A handler that fails does not keep the
+/// news from the others: they would go on showing the former row, and what is typed there would land in the new one.
+class Notice : public Event<>
+{
+public:
+    void operator()() const;
 };

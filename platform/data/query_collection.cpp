@@ -79,8 +79,10 @@ void TZyQueryCollection::Post()
     for (TZyQueryCollection *part : parts | std::views::drop(1))
         part->EndEdit([] {});
     EndEdit([&] {
+        std::vector<std::function<void()>> readings;
         for (TZyQueryCollection *part : parts | std::views::reverse)
-            part->ReadAgain(bookmarks[part]);
+            readings.emplace_back([&bookmarks, part] { part->ReadAfterWriting(bookmarks[part]); });
+        RunAll(readings);
     });
 }
 
@@ -104,7 +106,7 @@ void TZyQueryCollection::Delete()
         throw EZyException("L'elemento non può essere cancellato.");
     const Bookmark bookmark = GetBookmark();
     Atomically(Connection(), [this] { DeleteRow(); });
-    ReadAgain(bookmark);
+    ReadAfterWriting(bookmark);
 }
 
 void TZyQueryCollection::SetValue(const QString &name, const QVariant &value)
@@ -180,13 +182,7 @@ void TZyQueryCollection::EndEdit(const std::function<void()> &showRow)
     BeforeStateChange();
     mode = EditMode::Browsing;
     modified = false;
-    try {
-        showRow();
-    } catch (...) {
-        AfterStateChange();
-        throw;
-    }
-    AfterStateChange();
+    RunAll({showRow, std::ref(AfterStateChange)});
 }
 
 std::vector<TZyQueryCollection *> TZyQueryCollection::WithCompanionsInEdit()

@@ -35,7 +35,8 @@ TfrZyDB::TfrZyDB(QWidget *parent, const QString &hint)
     xacRefresh->EnabledWhen([this] { return xdsMain->Active() && !xdsMain->IsEditing(); });
 
     grFrame->setContextMenuPolicy(Qt::CustomContextMenu);
-    Connect(grFrame, &QWidget::customContextMenuRequested, this, [this] { mmFrame->popup(QCursor::pos()); });
+    connect(grFrame, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &where) { mmFrame->popup(grFrame->viewport()->mapToGlobal(where)); });
     grFrame->OnDrawColumnCell.Add(this, &TfrZyDB::grFrameDrawColumnCell);
     xdsMain->OnDataChange.Add(this, &TfrZyDB::xdsMainDataChange);
     xdsMain->BeforeOperation.Add(this, [this] { Form().SettleEdits(); });
@@ -207,6 +208,7 @@ void TfrZyDBRWGrid::CreateEditActions()
                   browsingAnd(&TZyDataSource::CanModify));
     xacPost = add("xacPost", {"&Salva", "Salva le modifiche", "document-save", "Ctrl+S"}, post, editing);
     xacCancel = add("xacCancel", {"&Annulla", "Annulla le modifiche", "edit-undo", "Esc"}, cancel, editing);
+    xacCancel->setAutoRepeat(false); // an Esc that closed a dialog, and is still held, must not cancel the edit too
 
     xacTurnPage = new TZyAction(this, "xacTurnPage", {.caption = "Elenco / &Dettaglio", .shortcut = "F6"},
                                 [this] { TurnPage(); });
@@ -221,7 +223,10 @@ void TfrZyDBRWGrid::SettleEdit()
     const auto choices = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     switch (DataSet()->Modified() ? ZyMessageDlg(question, QMessageBox::Question, choices, QMessageBox::Yes) : mrNo) {
     case mrYes:
-        return xacPostExecute();
+        xacPostExecute();
+        if (DataSet()->Modified()) // the frame has refused the row, and has said why
+            throw SilentAbort();
+        return;
     case mrNo:
         return xacCancelExecute();
     default:

@@ -38,11 +38,12 @@ void TZyDBLookupEdit::RefreshList()
 
 void TZyDBLookupEdit::Display(const QVariant &value)
 {
-    if (value.isNull() || settings.list.isEmpty())
+    if (listRow && (*listRow)[settings.key] != value)
         listRow.reset();
-    else if (!listRow || (*listRow)[settings.key] != value)
+    // Also when the list cannot be read: the former row's text must not stand for this one.
+    const auto show = qScopeGuard([this] { ShowText(ChosenText()); });
+    if (!listRow && !value.isNull() && !settings.list.isEmpty())
         listRow = SelectFromList(QString("WHERE %1 = :wanted").arg(ColumnOf(settings.key)), value);
-    ShowText(listRow ? DisplayText((*listRow)[settings.shows]) : QString());
 }
 
 QVariant TZyDBLookupEdit::Parse()
@@ -50,6 +51,10 @@ QVariant TZyDBLookupEdit::Parse()
     const QString typed = text().trimmed();
     if (typed.isEmpty())
         return {};
+
+    // Two rows may read alike, and a slip that was taken back must not turn one into the other.
+    if (listRow && SameName(typed, ChosenText().trimmed()))
+        return (*listRow)[settings.key];
 
     const bool ownSearchField = ListFields().Find(settings.searches) >= 0;
     const QString clauses =
@@ -103,6 +108,11 @@ void TZyDBLookupEdit::keyPressEvent(QKeyEvent *event)
 TZySQLConnection &TZyDBLookupEdit::Connection() const
 {
     return DataSet() ? DataSet()->Connection() : *qqoZyGlobConn;
+}
+
+QString TZyDBLookupEdit::ChosenText() const
+{
+    return listRow ? DisplayText((*listRow)[settings.shows]) : QString();
 }
 
 const FieldList &TZyDBLookupEdit::ListFields()

@@ -52,6 +52,7 @@ protected:
 
 private:
     TZySQLConnection &Connection() const;
+    QString ChosenText() const;
     const FieldList &ListFields();
     QString ColumnOf(const QString &field);
     std::optional<Record> SelectFromList(const QString &clauses, const QVariant &wanted);

@@ -154,3 +154,15 @@ TEST_F(Collection, SavesItsCompanionInTheSameTransaction)
     EXPECT_FALSE(sections.IsEditing());
     EXPECT_EQ(Count("TSez_Sezioni WHERE sSezLDesc = 'ZETA'"), 1);
 }
+
+TEST_F(Collection, OffersNoStaleRowForEditingWhenTheReadingAfterASaveFails)
+{
+    rows.BeforeOpen.Add(&rows, [] { throw EZyException("Illeggibile"); });
+    rows.Edit();
+    rows.SetValue("sQuaDettLDesc", "SALVATA");
+    EXPECT_THAT([&] { rows.Post(); }, Raises("Illeggibile"));
+
+    EXPECT_EQ(Count("TQuaDett WHERE sQuaDettLDesc = 'SALVATA'"), 1);
+    EXPECT_FALSE(rows.IsEditing());
+    EXPECT_FALSE(rows.CanModify());
+}

@@ -34,6 +34,22 @@ TEST_F(Reading, FetchesAPacketButCountsLocatesAndSortsAllRows)
     EXPECT_EQ(numbers.Value("iNum"), 100);
 }
 
+TEST_F(Reading, ReturnsToABookmarkInAnotherOrderAndAmongEqualKeys)
+{
+    numbers.MoveTo(2);
+    const TZyDataSet::Bookmark third = numbers.GetBookmark();
+    numbers.SetIndex("iNum", true);
+    numbers.Reopen();
+    numbers.GotoBookmark(third);
+    EXPECT_EQ(numbers.Value("iNum"), 3);
+
+    TZyDataSet repeated(nullptr, "repeated", "SELECT 7, iNum FROM PYCounter(1, 5)");
+    repeated.Open();
+    repeated.Last();
+    repeated.Refresh();
+    EXPECT_EQ(repeated.Value("iNum"), 5);
+}
+
 TEST_F(Reading, GoesOnWhereItWasOnANewAttachment)
 {
     connection.Close();

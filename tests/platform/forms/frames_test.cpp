@@ -164,6 +164,54 @@ TEST_F(Frames, StoreWhatTheEditsPick)
         ElementsAre("NON CLASSIFICATO|02/02/2020|1"));
 }
 
+TEST_F(Frames, TakeAPastedTextAsOneLine)
+{
+    clerk.Type("xdeScale", "A");
+    QApplication::clipboard()->setText("DUE\r\nRIGHE\n");
+    clerk.Key("Ctrl+V");
+    clerk.Find<QLineEdit>("xdeScale").paste(); // as the context menu does
+    clerk.Key("Ctrl+S");
+    EXPECT_EQ(Stored("SELECT sScaDesc FROM TSca_Scale WHERE iScaId = :id", inWords), "ADUE RIGHEDUE RIGHE");
+}
+
+TEST_F(Frames, CloseOnlyTheCalendarOnEsc)
+{
+    clerk.Type("xdeValue", "11");
+    clerk.Focus("xdeDeleted");
+    clerk.Key("F8, Esc");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(clerk.Text("xdeValue"), "11");
+}
+
+TEST_F(Frames, KeepTheChoiceAmongRowsThatReadAlike)
+{
+    Sql("UPDATE TLiv_Livelli SET sLivLDesc = 'UGUALE'");
+    clerk.Key("F11, Ctrl+End");
+    const auto &lookup = clerk.Find<TZyDBLookupEdit>("xdlLevel");
+    const int chosen = lookup.Key();
+    clerk.Focus("xdlLevel");
+    clerk.Key("End, X, Backspace, Tab");
+    EXPECT_EQ(lookup.Key(), chosen);
+}
+
+TEST_F(Frames, ShowTheNewRowEverywhereAlsoWhenOneEditCannot)
+{
+    clerk.Find<TZyDBLookupEdit>("xdlLevel").OnDisplay.Add(&clerk, [] { throw SilentAbort(); });
+    clerk.Key("F11, Down");
+    EXPECT_EQ(clerk.Text("xdeValue"), "20");
+}
+
+TEST_F(Frames, GoToTheRowThatWasClickedAlsoWhenASaveMovesIt)
+{
+    clerk.Find<TZyDBGrid>("levels/grFrame").SetColumns({{"iScaLivValore", "Valore"}});
+    clerk.Find<TZyDBGrid>("levels/grFrame").SetIndex(0);
+    clerk.Type("xdeValue", "99");
+    clerk.Expect("modifiche non salvate").Press("Sì");
+    clerk.Select("levels/grFrame", "30");
+    EXPECT_EQ(clerk.Text("xdeValue"), "30");
+    EXPECT_EQ(clerk.CurrentRow("levels/grFrame"), "30");
+}
+
 TEST_F(Frames, NarrowAndSortASearchWithoutPlaceholders)
 {
     clerk.Focus("xdlLevel");
