@@ -94,8 +94,8 @@ TEST_F(Program, CreatesTheExampleSchoolTheFirstTimeAndThenUsesNoProcessorTime)
     while (!QFile::exists(path))
         ASSERT_FALSE(process.waitForFinished(100)) << process.readAll().toStdString();
     EXPECT_TRUE(ComesToRest());
-    process.kill();
-    process.waitForFinished();
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished());
 
     TZySQLConnection connection({path});
     EXPECT_GT(SelectValue(connection, "SELECT COUNT(*) FROM TAna_Anagrafiche").toInt(), 300);

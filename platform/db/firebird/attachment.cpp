@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
+#include <csignal>
+
 namespace firebird {
 namespace {
 
@@ -22,6 +24,20 @@ void ChooseLockFolder()
     if (QDir().mkpath(folder))
         qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
 }
+
+/// When it first attaches, the client library takes over a signal that ends the program; it would then shut the engine
+/// down and leave our windows standing. Being ended at once is safe: what was not committed is rolled back.
+class KeptSignal
+{
+public:
+    explicit KeptSignal(int number) : number(number) { sigaction(number, nullptr, &handling); }
+    ~KeptSignal() { sigaction(number, &handling, nullptr); }
+    Q_DISABLE_COPY_MOVE(KeptSignal)
+
+private:
+    int number;
+    struct sigaction handling = {};
+};
 
 QByteArray ParameterBlock(const ConnectionSettings &settings, Attachment::Mode mode)
 {
@@ -57,6 +73,8 @@ QByteArray ParameterBlock(const ConnectionSettings &settings, Attachment::Mode m
 
 Attachment::Attachment(const ConnectionSettings &settings, Mode mode)
 {
+    const KeptSignal interrupt(SIGINT);
+    const KeptSignal terminate(SIGTERM);
     ChooseLockFolder();
     const QByteArray name = settings.database.toUtf8();
     const QByteArray block = ParameterBlock(settings, mode);
