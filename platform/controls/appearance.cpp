@@ -25,6 +25,7 @@ void SetUpAppearance()
     palette.setColor(QPalette::Highlight, QColor(0x2a, 0x6f, 0xb8));
     palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xcf, 0xdf, 0xf1));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Window));
     palette.setColor(QPalette::PlaceholderText, Qt::gray);
     QApplication::setPalette(palette);
 }

@@ -111,6 +111,8 @@ void TZyCustomDBEdit::keyPressEvent(QKeyEvent *event)
         focusNextChild();
     else if (event->key() == Qt::Key_F8 && pickAction)
         pickAction->trigger();
+    else if (event->modifiers() == Qt::AltModifier)
+        event->ignore(); // an accelerator that nothing answered to, which Qt would type as its letter
     else if (event->matches(QKeySequence::Paste) && !isReadOnly())
         insert(OnOneLine(QApplication::clipboard()->text())); // before a line break counts towards the length
     else
@@ -212,6 +214,9 @@ void TZyDBDateEdit::Pick()
     auto *calendar = new QCalendarWidget(this);
     calendar->setWindowFlag(Qt::Popup);
     calendar->setAttribute(Qt::WA_DeleteOnClose);
+    // A popup has no border, so its background shows around it as one.
+    calendar->setBackgroundRole(QPalette::Mid);
+    calendar->layout()->setContentsMargins(1, 1, 1, 1);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     if (!Value().isNull())
         calendar->setSelectedDate(Value().toDate());
@@ -222,10 +227,11 @@ void TZyDBDateEdit::Pick()
     Connect(calendar, &QCalendarWidget::clicked, this, choose);
     Connect(calendar, &QCalendarWidget::activated, this, choose);
 
+    const QSize size = calendar->sizeHint().grownBy(calendar->layout()->contentsMargins());
     QPoint corner = mapToGlobal(rect().bottomLeft());
-    if (corner.y() + calendar->sizeHint().height() > screen()->availableGeometry().bottom())
-        corner.ry() -= height() + calendar->sizeHint().height();
-    calendar->move(corner);
+    if (corner.y() + size.height() > screen()->availableGeometry().bottom())
+        corner.ry() -= height() + size.height();
+    calendar->setGeometry({corner, size});
     calendar->show();
     calendar->setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/controls/guard.h"
 #include "platform/controls/widgets.h"
+#include "platform/forms/child_form.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -219,6 +220,8 @@ void TfrZyDBRWGrid::SettleEdit()
 {
     if (!xdsMain->IsEditing())
         return;
+    if (auto *tab = Enclosing<TfmZyChildGen>(this); tab && DataSet()->Modified())
+        tab->BringToFront(); // a tab can be closed from behind another
     const QString question = QString("Ci sono modifiche non salvate in «%1».\nSalvarle?").arg(Hint());
     const auto choices = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     switch (DataSet()->Modified() ? ZyMessageDlg(question, QMessageBox::Question, choices, QMessageBox::Yes) : mrNo) {

@@ -5,16 +5,35 @@
 #include "platform/forms/child_form.h"
 #include "platform/forms/frame.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QTabBar>
 
 namespace {
+
 QPointer<Workspace> instance;
+
+/// Left to itself, a tab that comes back may give the focus to its first control, in another frame than the clerk's.
+void KeepFocusWhileBehind(QMdiSubWindow *tab, QWidget *form)
+{
+    const auto last = std::make_shared<QPointer<QWidget>>();
+    QObject::connect(qApp, &QApplication::focusChanged, form, [form, last](QWidget *, QWidget *now) {
+        if (form->isAncestorOf(now))
+            *last = now;
+    });
+    QObject::connect(tab, &QMdiSubWindow::aboutToActivate, form, [form, last] {
+        if (!form->isAncestorOf(form->window()->focusWidget()))
+            TryFocus(*last);
+    });
 }
+
+} // namespace
 
 Workspace::Workspace(QWidget *parent) : QMdiArea(parent)
 {
     instance = this;
+    // Each form is maximised once and stays so: being restored and maximised again would move its focus on.
+    setOption(DontMaximizeSubWindowOnActivation);
     setViewMode(TabbedView);
     // Every tab stays maximised. Qt would restore the one that is left, and move its focus on in doing so.
     setOption(DontMaximizeSubWindowOnActivation);
@@ -38,6 +57,7 @@ void Workspace::Add(TfmZyChildGen *form)
     tab->systemMenu()->clear(); // its Ctrl+W would be a rival to the main window's
     // A tab that the Tab key has once landed on forgets its focus each time it comes back to the front.
     tab->setFocusPolicy(Qt::ClickFocus);
+    KeepFocusWhileBehind(tab, form);
     tab->showMaximized();
     form->show();
     setActiveSubWindow(tab);

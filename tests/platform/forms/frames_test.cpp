@@ -103,6 +103,20 @@ TEST_F(Frames, AskAboutAnUnsavedDetailBeforeItsMasterMovesOrTheWindowCloses)
     EXPECT_EQ(StoredLevels().first(), "1|11");
 }
 
+TEST_F(Frames, KeepTheirFocusBehindAnotherTabAndComeForwardToAsk)
+{
+    clerk.Type("xdeValue", "11");
+    TfmZyChildGen *first = workspace->Forms().front();
+    TfmZyChildGen::ShowAsChild(CreateForm<ScaleForm>(&window));
+    clerk.Settle();
+
+    clerk.Expect("modifiche non salvate").Press("Annulla");
+    first->parentWidget()->close();
+    clerk.Settle();
+    EXPECT_EQ(&clerk.Front(), first);
+    EXPECT_EQ(clerk.Focused(), "xdeValue");
+}
+
 TEST_F(Frames, TakeNoDetailWhileTheMasterIsNotStored)
 {
     clerk.Trigger("scales/xacInsert");
@@ -172,6 +186,13 @@ TEST_F(Frames, TakeAPastedTextAsOneLine)
     clerk.Find<QLineEdit>("xdeScale").paste(); // as the context menu does
     clerk.Key("Ctrl+S");
     EXPECT_EQ(Stored("SELECT sScaDesc FROM TSca_Scale WHERE iScaId = :id", inWords), "ADUE RIGHEDUE RIGHE");
+}
+
+TEST_F(Frames, TypeNothingForAnAcceleratorThatIsNotInUse)
+{
+    clerk.Focus("xdeScale");
+    QTest::keyClick(window.focusWidget(), 'z', Qt::AltModifier);
+    EXPECT_EQ(clerk.Text("xdeScale"), "GIUDIZI");
 }
 
 TEST_F(Frames, CloseOnlyTheCalendarOnEsc)
