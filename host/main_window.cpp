@@ -29,10 +29,12 @@ MainWindow::MainWindow()
     ShowContext();
     resize(1366, 740);
 
+    // The add-on starts before the modules that link it, and so ends after them; but its menu follows theirs.
+    QMenu *services = OfferAddOn(*this);
     OfferRegistry(*this);
     OfferClasses(*this);
     OfferSessions(*this);
-    OfferAddOn(*this);
+    menuBar()->insertMenu(windowMenu->menuAction(), services);
     OfferAlignment(*this);
 
     programMenu->addSeparator();

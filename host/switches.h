@@ -11,4 +11,5 @@ struct Switches
     bool showClassSessionData = true; ///< ShowClsSesData
 
     static Switches Read();
+    bool operator==(const Switches &) const = default;
 };

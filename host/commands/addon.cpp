@@ -48,12 +48,14 @@ void EditCommunications(MainWindow &window)
 
 } // namespace
 
-void OfferAddOn(MainWindow &window)
+QMenu *OfferAddOn(MainWindow &window)
 {
     LoadedModule &addOn = window.Load("zyuVAddOn60-1_14");
+    addOn.CreateDataModule("TdmZyuRptCA");
     auto &parameters = static_cast<TdmZyuParams &>(addOn.CreateDataModule("TdmZyuParams"));
     window.AddCommand(window.ProgramMenu(), "Parametri", [&] { EditParameters(window, parameters); });
     window.AddCommand(window.ProgramMenu(), "Comunicazioni", [&] { EditCommunications(window); });
     QMenu *menu = window.AddModuleMenu("Ser&vizi", addOn.CreateDataModule("TdmqrmActivations"));
     window.AddCommand(menu, "Scuole", [&] { SearchSchools(window); });
+    return menu;
 }

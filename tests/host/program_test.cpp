@@ -1,6 +1,13 @@
+#include "host/switches.h"
 #include "tests/support/database_test.h"
 
 namespace {
+
+QString Content(const QString &path)
+{
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 /// The real program, as a process of its own.
 class Program : public testing::Test
@@ -21,17 +28,15 @@ protected:
             environment.insert("QT_QPA_PLATFORM", "none");
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QCoreApplication::applicationDirPath() + "/scuola", arguments);
+        process.start(program, arguments);
     }
 
     /// How often the program's main thread has gone to sleep, or -1 while it is awake.
     qint64 Sleeps() const
     {
-        QFile file(QString("/proc/%1/status").arg(process.processId()));
-        file.open(QFile::ReadOnly);
         static const QRegularExpression asleep(R"(State:\s+S.*\nvoluntary_ctxt_switches:\s+(\d+))",
                                                QRegularExpression::DotMatchesEverythingOption);
-        const auto match = asleep.match(file.readAll());
+        const auto match = asleep.match(Content(QString("/proc/%1/status").arg(process.processId())));
         return match.hasMatch() ? match.captured(1).toLongLong() : -1;
     }
 
@@ -48,6 +53,7 @@ protected:
         return false;
     }
 
+    QString program = QCoreApplication::applicationDirPath() + "/scuola";
     QTemporaryDir folder;
     QProcess process;
 };
@@ -99,4 +105,30 @@ TEST_F(Program, CreatesTheExampleSchoolTheFirstTimeAndThenUsesNoProcessorTime)
 
     TZySQLConnection connection({path});
     EXPECT_GT(SelectValue(connection, "SELECT COUNT(*) FROM TAna_Anagrafiche").toInt(), 300);
+}
+
+TEST_F(Program, RunsWhereverItsInstallationIsMovedAndKeepsItsSettingsWhenInstalledAgain)
+{
+    const QString build = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/..");
+    const auto install = [&](const QString &prefix) {
+        return QProcess::execute("cmake", {"--install", build, "--prefix", prefix});
+    };
+    const QString tree = folder.filePath("moved here");
+    ASSERT_EQ(install(folder.filePath("installed")), 0);
+    ASSERT_TRUE(QDir().rename(folder.filePath("installed"), tree));
+
+    SetSettingsFolder(tree + "/etc");
+    EXPECT_THAT(Content(tree + "/etc/scuola.conf"), HasText("ShowClsSesData="));
+    EXPECT_EQ(Switches::Read(), Switches());
+    QSettings(tree + "/etc/scuola.conf", QSettings::IniFormat).setValue("InsAutoCmpSca", "SI");
+    ASSERT_EQ(install(tree), 0);
+    EXPECT_TRUE(Switches::Read().singleScale);
+
+    program = tree + "/bin/scuola";
+    CopyDatabase(DatabaseKind::Empty, folder.filePath("school.fdb"));
+    Start({"--database", folder.filePath("school.fdb")});
+    ASSERT_TRUE(ComesToRest()) << process.readAll().toStdString();
+    const QString mapped = Content(QString("/proc/%1/maps").arg(process.processId()));
+    EXPECT_THAT(mapped, HasText(tree + "/lib/libzyuVAddOn60-1_14.so"));
+    EXPECT_THAT(mapped, testing::Not(HasText(build + "/lib/")));
 }
