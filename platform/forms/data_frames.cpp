@@ -176,9 +176,13 @@ void TfrZyDBRWGrid::grFrameChoose()
 bool TfrZyDBRWGrid::focusNextPrevChild(bool next)
 {
     const QWidget *focus = window()->focusWidget();
-    if (!next || !xdsMain->IsEditing() || !tsDetail->isAncestorOf(focus) || NextTabStop(tsDetail, focus))
+    const bool inEdit = xdsMain->IsEditing() && tsDetail->isAncestorOf(focus);
+    if (!inEdit || (next ? NextTabStop(tsDetail, focus) != nullptr : focus != FirstTabStop(tsDetail)))
         return TfrZyDB::focusNextPrevChild(next);
-    Guarded([this] { paLoopEnter(); });
+    if (next)
+        Guarded([this] { paLoopEnter(); });
+    else
+        LastTabStop(tsDetail)->setFocus(Qt::BacktabFocusReason);
     return true;
 }
 

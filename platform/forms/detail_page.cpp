@@ -2,6 +2,7 @@
 
 #include "platform/controls/widgets.h"
 
+#include <QEvent>
 #include <QRegularExpression>
 
 FieldPanel::FieldPanel(QWidget *parent) : QWidget(parent), grid(new QGridLayout), outer(new QVBoxLayout(this))
@@ -13,6 +14,21 @@ FieldPanel::FieldPanel(QWidget *parent) : QWidget(parent), grid(new QGridLayout)
     keepLeft->addStretch(1);
     outer->addLayout(keepLeft);
     outer->addStretch();
+}
+
+/// The layout has seen these events before the panel does, so the columns have their new widths.
+bool FieldPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) {
+        for (FieldPanel *group : alignedGroups) {
+            for (int index = 0; index < std::min(grid->columnCount(), group->grid->columnCount()); ++index) {
+                const int width = grid->cellRect(0, index).width();
+                if (group->grid->columnMinimumWidth(index) != width)
+                    group->grid->setColumnMinimumWidth(index, width);
+            }
+        }
+    }
+    return QWidget::event(event);
 }
 
 void FieldPanel::Place(const QString &label, QWidget *control)
@@ -98,6 +114,14 @@ PageBuilder PageBuilder::Group(const QString &name)
     delete group->outer->takeAt(1); // no spring: the group is as high as its rows
     group->outer->addSpacing(0);
     return {group, source};
+}
+
+PageBuilder PageBuilder::AlignedGroup(const QString &name)
+{
+    PageBuilder group = Group(name);
+    panel->alignedGroups.push_back(group.panel);
+    panel->outer->setSpacing(panel->grid->verticalSpacing());
+    return group;
 }
 
 QLabel *LabelOf(const QWidget *control)

@@ -12,6 +12,9 @@ class FieldPanel : public QWidget
 public:
     explicit FieldPanel(QWidget *parent = nullptr);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     friend class PageBuilder;
 
@@ -22,6 +25,7 @@ private:
 
     QGridLayout *grid;
     QVBoxLayout *outer;
+    std::vector<FieldPanel *> alignedGroups;
     QHBoxLayout *cell = nullptr;
     int row = -1;
     int column = 0;
@@ -76,6 +80,8 @@ public:
 
     /// A panel of its own under the columns, to be shown and hidden as one; fill it through the builder it answers.
     PageBuilder Group(const QString &name);
+    /// The same, for more rows of these very columns.
+    PageBuilder AlignedGroup(const QString &name);
     FieldPanel *Panel() const { return panel; }
 
 private:

@@ -97,6 +97,14 @@ QWidget *FirstTabStop(const QWidget *container)
     return NextTabStop(container, container->window());
 }
 
+QWidget *LastTabStop(const QWidget *container)
+{
+    QWidget *last = nullptr;
+    for (QWidget *stop = FirstTabStop(container); stop; stop = NextTabStop(container, stop))
+        last = stop;
+    return last;
+}
+
 QWidget *NextTabStop(const QWidget *container, const QWidget *from)
 {
     const QWidget *end = container->window();

@@ -58,5 +58,6 @@ protected:
 
 /// The first widget inside `container` that Tab would stop at; null when there is none.
 QWidget *FirstTabStop(const QWidget *container);
-/// The same, from that widget on.
+QWidget *LastTabStop(const QWidget *container);
+/// The first from that widget on.
 QWidget *NextTabStop(const QWidget *container, const QWidget *from);
