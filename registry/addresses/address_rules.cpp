@@ -100,9 +100,18 @@ bool TdmAuxAbt::ISAbtCondivisa(int anaId, int abtId, std::optional<int> locId) c
     return !qcdAbtShared->IsEmpty();
 }
 
-bool TdmAuxAbt::ISAbtTypeExists(int anaId, int locId) const
+bool TdmAuxAbt::ISAbtTypeExists(int anaId, int locId, const QString &message) const
 {
-    return SelectRow(Connection(), addressOfTypeSql + stillOpen, {{"iAnaId", anaId}, {"iLocId", locId}}).has_value();
+    const auto found = SelectRow(Connection(), addressOfTypeSql + stillOpen, {{"iAnaId", anaId}, {"iLocId", locId}});
+    if (found && !message.isEmpty())
+        Warn(message);
+    return found.has_value();
+}
+
+void TdmAuxAbt::EmlBeforeExec(TZyQueryProp &prop, bool &) const
+{
+    if (prop.Kind == StatementKind::Insert)
+        ControllaParametro(prop, "iAnaId", db.GetValueIAnaId());
 }
 
 void TdmAuxAbt::AbtShareSelfInsert(int locId) const
@@ -137,10 +146,8 @@ void TdmAuxAbt::AbtBeforeExec(TZyQueryProp &prop, bool &execute)
     case StatementKind::Modify:
         return CompleteUpdate(prop);
     case StatementKind::Delete:
-        if (prop.Index == deleteForEverybody) {
-            execute = ISAbtCondivisa(db.GetValueIAnaId(), row.AsInteger("iAbtId"), row.AsInteger("iLocId")) &&
-                      TfmAbtSharedDialog::EseguiDialogScelta(db) == mrYes;
-        }
+        // Asked at the first statement, so that no row is locked while the clerk thinks.
+        execute = DeletesForEverybody() || prop.Index != deleteForEverybody;
     }
 }
 
@@ -162,14 +169,25 @@ void TdmAuxAbt::CompleteInsert(TZyQueryProp &prop) const
 /// Unless the clerk extends the change to all who share the address, the subject gets a copy of its own.
 void TdmAuxAbt::CompleteUpdate(TZyQueryProp &prop)
 {
+    const int abtId = row.AsInteger("iAbtId");
     if (prop.TableName == "TABT_ABITAZ") {
-        updatedAbtId = row.AsInteger("iAbtId");
-        if (ISAbtCondivisa(db.GetValueIAnaId(), updatedAbtId, std::nullopt) &&
-            TfmAbtSharedDialog::EseguiDialogScelta(db) != mrYes)
-            updatedAbtId = RecordDuplicate(Connection(), "TAbt_Abitaz", "iAbtId", updatedAbtId);
+        const bool parts = ISAbtCondivisa(db.GetValueIAnaId(), abtId, std::nullopt) &&
+                           TfmAbtSharedDialog::EseguiDialogScelta(db) != mrYes;
+        DuplicatedAbtId = parts ? RecordDuplicate(Connection(), "TAbt_Abitaz", "iAbtId", abtId) : 0;
         prop.Values.Add("iComCapId", PostalPoint());
     }
-    prop.Values.Add("iAbtId", updatedAbtId);
+    prop.Values.Add("iAbtId", DuplicatedAbtId != 0 ? DuplicatedAbtId : abtId);
+}
+
+/// The clerk is asked once for a row, also when its deletion fails and she tries again.
+bool TdmAuxAbt::DeletesForEverybody()
+{
+    if (const int abtLocId = row.AsInteger("iAbtLocId"); abtLocId != LastDeletedAbtLocId) {
+        DeleteAnswer = ISAbtCondivisa(db.GetValueIAnaId(), row.AsInteger("iAbtId"), row.AsInteger("iLocId")) &&
+                       TfmAbtSharedDialog::EseguiDialogScelta(db) == mrYes;
+        LastDeletedAbtLocId = abtLocId;
+    }
+    return DeleteAnswer;
 }
 
 /// The point for the row's place, postal code and fraction, which is created if need be.
@@ -191,12 +209,11 @@ QVariant TdmAuxAbt::PostalPoint() const
 
 void TdmAuxAbt::RefuseSecondOfType(int anaId, int locId) const
 {
-    if (!ISAbtTypeExists(anaId, locId))
-        return;
     const QString refusal = "%1\nIMPOSSIBILE INSERIRE \nUn indirizzo di questo tipo è già presente%2";
-    Warn(anaId == db.GetValueIAnaId() ? refusal.arg("#QRE-W100", "")
-                                      : refusal.arg("#QRE-W101", " per il soggetto indicato"));
-    throw SilentAbort();
+    const QString message = anaId == db.GetValueIAnaId() ? refusal.arg("#QRE-W100", "")
+                                                         : refusal.arg("#QRE-W101", " per il soggetto indicato");
+    if (ISAbtTypeExists(anaId, locId, message))
+        throw SilentAbort();
 }
 
 void TdmAuxAbt::InsertLink(int anaId, int abtId, int locId, QDate start) const

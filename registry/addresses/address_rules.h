@@ -17,7 +17,12 @@ public:
 
     /// Whether a subject other than this one has the address, under that type or else under any.
     bool ISAbtCondivisa(int anaId, int abtId, std::optional<int> locId) const;
-    bool ISAbtTypeExists(int anaId, int locId) const;
+    /// Whether the subject has an address of this type; if so, it warns with the message, when there is one.
+    bool ISAbtTypeExists(int anaId, int locId, const QString &message) const;
+
+    /// Gives a new row of a detail to the current subject. It serves e-mail addresses and citizenships.
+    void EmlBeforeExec(TZyQueryProp &prop, bool &execute) const;
+    void TelBeforeExec(TZyQueryProp &prop, bool &execute) const { EmlBeforeExec(prop, execute); }
 
     // Reusing an address. Each is all or nothing, and does nothing for a key of 0.
 
@@ -32,6 +37,7 @@ private:
     void AbtBeforeExec(TZyQueryProp &prop, bool &execute);
     void CompleteInsert(TZyQueryProp &prop) const;
     void CompleteUpdate(TZyQueryProp &prop);
+    bool DeletesForEverybody();
     QVariant PostalPoint() const;
 
     void RefuseSecondOfType(int anaId, int locId) const;
@@ -40,5 +46,7 @@ private:
 
     TdmModAnaDB &db;
     TZyQueryCollection &row;
-    int updatedAbtId = 0; ///< what the update in progress writes to: the row's address, or a copy of it
+    int DuplicatedAbtId = 0; ///< the copy that the update in progress writes to; 0 for none
+    int LastDeletedAbtLocId = 0;
+    bool DeleteAnswer = false; ///< whether that row's deletion reaches those who share the address
 };

@@ -100,10 +100,8 @@ void TfrAnaAbt::AddCommands()
             return xdsMain->CanInsert() && !xdsMain->IsEditing() && (!needsRow || xdsMain->HasStoredRow());
         });
         menu->addAction(action);
-        xoaCustom->addAction(action);
         return action;
     };
-    xoaCustom->addSeparator();
     add("acSameAddress",
         {"Estendi ad altri tipi", "Estendi l'indirizzo selezionato ad altre tipologie di abitazione", "edit-copy"},
         &TfrAnaAbt::acSameAddressExecute, true);
@@ -116,15 +114,30 @@ void TfrAnaAbt::AddCommands()
         &TfrAnaAbt::acGetAddressExecute, false);
 }
 
-/// A postal code or a fraction outlives the change of place only where a namesake of the former place has it too.
 void TfrAnaAbt::xdcCittaChange()
 {
-    const QString name = xdcCitta->ListRow() ? (*xdcCitta->ListRow())["sComDesc"].toString() : QString();
-    const bool namesake = std::exchange(comuneDesc, name) == name;
+    AbtCoordinateFissa();
     SyncCAP_OnComune();
-    if (!namesake || !Texts(*db.dmAuxAbt->qcdCAPElenco).contains(xdfCAP->text()))
+    AbtCoordinateCambia();
+}
+
+/// A postal code and a fraction belong to the municipality that they were entered for, or to a namesake of it.
+void TfrAnaAbt::AbtCoordinateFissa()
+{
+    const std::optional<Record> &place = xdcCitta->ListRow();
+    const QString name = place ? (*place)["sComDesc"].toString() : QString();
+    if (std::exchange(comuneDesc, name) == name)
+        return;
+    xdfCAP->SetNewValue({});
+    xdfFraQua->SetNewValue({});
+}
+
+/// Drops the postal code and the fraction that the place does not have.
+void TfrAnaAbt::AbtCoordinateCambia()
+{
+    if (!Texts(*db.dmAuxAbt->qcdCAPElenco).contains(xdfCAP->text()))
         xdfCAP->SetNewValue({});
-    if (!namesake || !Texts(*db.dmAuxAbt->qcdFraQuaElenco).contains(xdfFraQua->text()))
+    if (!Texts(*db.dmAuxAbt->qcdFraQuaElenco).contains(xdfFraQua->text()))
         xdfFraQua->SetNewValue({});
 }
 

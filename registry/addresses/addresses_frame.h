@@ -18,6 +18,8 @@ private:
 
     void xdcCittaChange();
     void xdcCittaValidate();
+    void AbtCoordinateFissa();
+    void AbtCoordinateCambia();
     void SyncCAP_OnComune();
     void SearchPostalPoint(const QString &caption, std::vector<TZyFieldItem> columns);
 

@@ -24,6 +24,8 @@ const struct
 TfmAbtSharedDialog::TfmAbtSharedDialog(QWidget *parent, const TdmModAnaDB &db)
     : TfmZyDialog(parent, "Indirizzo condiviso")
 {
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+
     // The address as it is stored, since that is what the others share.
     auto *address = new QFormLayout;
     for (const auto &part : parts) {

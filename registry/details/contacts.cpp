@@ -2,20 +2,23 @@
 
 #include "platform/controls/widgets.h"
 
-#include <QGroupBox>
+#include <QTabBar>
 
-void ContactFrame::AddServices(const ContactKind &kind)
+void ContactFrame::AddServices(ServicesFrame *services, const QString &keyField)
 {
-    auto *box = DetailPage().AddWide(new QGroupBox("Categorie e servizi"));
-    auto *services = Named<ServicesFrame>("frAna" + kind.tag + "Tip", box, kind, db.Connection());
-    (new QVBoxLayout(box))->addWidget(services);
+    auto *pages = DetailPage().AddWide(Named<QTabWidget>("pcServizi"));
+    pages->setFocusPolicy(Qt::NoFocus);
+    pages->tabBar()->setFocusPolicy(Qt::NoFocus);
+    services->setContentsMargins(4, 2, 4, 4);
+    pages->addTab(services, "Categorie e servizi");
 
-    const auto follow = [this, services, key = "i" + kind.tag + "Id"] {
-        services->QueryParamValues(db.Categoria(), DataSet()->Value(key));
+    const auto follow = [this, pages, services, keyField] {
+        services->QueryParamValues(db.Categoria(), DataSet()->Value(keyField));
+        // Out of the way of the focus while the contact itself is in edit, or there is none.
+        pages->setEnabled(xdsMain->HasStoredRow() && !xdsMain->IsEditing());
     };
     xdsMain->OnDataChange.Add(this, follow);
-    // Out of the way of Tab while the contact itself is in edit.
-    xdsMain->AfterStateChange.Add(this, [this, box] { box->setEnabled(!xdsMain->IsEditing()); });
+    xdsMain->AfterStateChange.Add(this, follow);
     // The list of contacts names their services.
     services->DataSet()->AfterRefresh.Add(this, [this] { DataSet()->Refresh(); });
     // Under a category that is only shown, so are the services.
@@ -43,7 +46,7 @@ TfrAnaTel::TfrAnaTel(QWidget *parent) : ContactFrame(parent, typeid(TfrAnaTel), 
                  .width = 300})
         ->SetWidth(130);
     page.Beside().Text("xdeNote", "Note", "sTelDescr")->SetUpperCase();
-    AddServices({.tag = "Tel", .scope = 2, .hint = "Categorie / Servizi telefonici"});
+    AddServices(Named<TfrAnaTelTip>("frAnaTelTip", this, db.Connection()), "iTelId");
 }
 
 TfrAnaEMail::TfrAnaEMail(QWidget *parent)
@@ -51,5 +54,5 @@ TfrAnaEMail::TfrAnaEMail(QWidget *parent)
 {
     SetColumns({{"sEmlEmail", "Indirizzo E-Mail"}, {"sEmlSvc", "Categorie / Servizi collegati"}});
     DetailPage().Text("xdeEMail", "Indirizzo E-Mail", "sEmlEmail");
-    AddServices({.tag = "Eml", .scope = 1, .hint = "Categorie / Servizi E-Mail"});
+    AddServices(Named<TfrAnaEmlTip>("frAnaEmlTip", this, db.Connection()), "iEmlId");
 }

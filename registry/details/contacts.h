@@ -9,7 +9,7 @@ class ContactFrame : public SubjectDetailFrame
 protected:
     using SubjectDetailFrame::SubjectDetailFrame;
 
-    void AddServices(const ContactKind &kind);
+    void AddServices(ServicesFrame *services, const QString &keyField);
 };
 
 /// The subject's phones.

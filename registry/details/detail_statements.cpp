@@ -1,6 +1,6 @@
 #include "registry/details/detail_statements.h"
 
-#include "registry/data/registry_data.h"
+#include "registry/addresses/address_rules.h"
 
 namespace {
 
@@ -54,9 +54,10 @@ void DeclarePlainDetails(TdmModAnaDB &db)
         {db.xqcAnaSons, {childrenSql}},
         {db.xqcAnaCA, {"SELECT iAnaId FROM TAna_Anagrafiche WHERE iAnaId = :iAnaId"}},
     };
-    for (const auto &[collection, sql] : details) {
+    for (const auto &[collection, sql] : details)
         db.Declare(collection, sql);
-        collection->ZyBeforeExec.Add(
-            &db, [&db](TZyQueryProp &prop, bool &) { prop.Values.Add("iAnaId", db.GetValueIAnaId()); });
-    }
+
+    db.xqcAnaTel->ZyBeforeExec.Add(db.dmAuxAbt, &TdmAuxAbt::TelBeforeExec);
+    for (TZyQueryCollection *collection : {db.xqcAnaEMail, db.xqcAnaCitt})
+        collection->ZyBeforeExec.Add(db.dmAuxAbt, &TdmAuxAbt::EmlBeforeExec);
 }

@@ -23,7 +23,7 @@ const QString insertSql = "INSERT INTO TTet%1 (iTet%1Id, i%1Id, iTetId) VALUES (
 ServicesFrame::ServicesFrame(QWidget *parent, const ContactKind &kind, TZySQLConnection &connection)
     : TfrZyDBRWGrid(parent, kind.hint), scope(kind.scope)
 {
-    auto *services = new TZyQueryCollection(this, "xqc" + kind.tag + "Tip", enabledSql.arg(kind.tag, offered));
+    auto *services = new TZyQueryCollection(this, kind.collection, enabledSql.arg(kind.tag, offered));
     services->SetDBConnection(&connection);
     services->SQLInsert << insertSql.arg(kind.tag);
     services->ZyBeforeExec.Add(this, [services](TZyQueryProp &prop, bool &) {
@@ -47,4 +47,14 @@ void ServicesFrame::QueryParamValues(TAnaFilterCAG categoria, const QVariant &co
     DataSet()->Follow(params);
     xdlServizio->SetListParams(params);
     xdsMain->SetEnabled(!contactId.isNull());
+}
+
+TfrAnaTelTip::TfrAnaTelTip(QWidget *parent, TZySQLConnection &connection)
+    : ServicesFrame(parent, {"Tel", 2, "xqcTelTip", "Categorie / Servizi telefonici"}, connection)
+{
+}
+
+TfrAnaEmlTip::TfrAnaEmlTip(QWidget *parent, TZySQLConnection &connection)
+    : ServicesFrame(parent, {"Eml", 1, "xqcEmlTip", "Categorie / Servizi E-Mail"}, connection)
+{
 }

@@ -8,6 +8,7 @@ struct ContactKind
 {
     QString tag; ///< in the names of the link table and of its columns
     int scope;   ///< of the services that suit this kind alone
+    QString collection;
     QString hint;
 };
 
@@ -16,12 +17,27 @@ struct ContactKind
 class ServicesFrame : public TfrZyDBRWGrid
 {
 public:
-    ServicesFrame(QWidget *parent, const ContactKind &kind, TZySQLConnection &connection);
-
     /// Turns to a contact. Without one, nothing can be entered.
     void QueryParamValues(TAnaFilterCAG categoria, const QVariant &contactId);
+
+protected:
+    ServicesFrame(QWidget *parent, const ContactKind &kind, TZySQLConnection &connection);
 
 private:
     TZyDBLookupEdit *xdlServizio;
     int scope;
+};
+
+/// The services of a phone.
+class TfrAnaTelTip : public ServicesFrame
+{
+public:
+    TfrAnaTelTip(QWidget *parent, TZySQLConnection &connection);
+};
+
+/// The services of an e-mail address.
+class TfrAnaEmlTip : public ServicesFrame
+{
+public:
+    TfrAnaEmlTip(QWidget *parent, TZySQLConnection &connection);
 };

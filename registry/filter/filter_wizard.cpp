@@ -48,7 +48,7 @@ TfmAnaFilter::TfmAnaFilter(QWidget *parent, TZySQLConnection &connection, TAnaFi
 void TfmAnaFilter::FormActivate()
 {
     TfmWizard::FormActivate();
-    LayPath({});
+    StepPathReset();
     Step(+1);
 }
 
@@ -87,6 +87,13 @@ void TfmAnaFilter::Move(int direction)
     ShowStep();
 }
 
+void TfmAnaFilter::StepPathReset()
+{
+    StepPathClear();
+    StepPathPush(tsA);
+    StepPathPush(tsC);
+}
+
 void TfmAnaFilter::LayPath(const FilterDraft &draft)
 {
     const QMap<TAnaFilterCAG, QList<QWidget *>> conditionSteps = {
@@ -94,10 +101,13 @@ void TfmAnaFilter::LayPath(const FilterDraft &draft)
         {afi_CAG_Tutori, {tsA_other}},
         {afi_CAG_Personale, {tsA_Anf, TsPer}},
     };
-    QList<QWidget *> pages{tsA, tsC};
-    if (!draft.insertAllowed)
-        pages << conditionSteps[draft.category];
-    SetStepPath(pages << tsX << tsZ);
+    StepPathReset();
+    if (!draft.insertAllowed) {
+        for (QWidget *page : conditionSteps[draft.category])
+            StepPathPush(page);
+    }
+    StepPathPush(tsX);
+    StepPathPush(tsZ);
 }
 
 void TfmAnaFilter::ShowStep()

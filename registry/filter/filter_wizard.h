@@ -29,6 +29,7 @@ protected:
 private:
     FilterStep &CurrentPage() const { return *static_cast<FilterStep *>(pcSteps->currentWidget()); }
     void Move(int direction);
+    void StepPathReset();
     void LayPath(const FilterDraft &draft);
     void ShowStep();
     bool FilterApply();

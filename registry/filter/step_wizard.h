@@ -19,7 +19,8 @@ protected:
         pcSteps->addWidget(page);
         return page;
     }
-    void SetStepPath(const QList<QWidget *> &pages) { path = pages; }
+    void StepPathClear() { path.clear(); }
+    void StepPathPush(QWidget *page) { path << page; }
     virtual int GetStepsCount() const { return static_cast<int>(path.size()); }
 
     /// A position in the path; -1 before the first step.

@@ -73,7 +73,9 @@ TdmAuxGpt::TdmAuxGpt(TdmModAnaDB &db) : TdmAux(&db), db(db), row(*db.xqcAnaGpt)
     db.Declare(&row, {linksSql, SaveList(insertLinkSql), SaveList(updateLinkSql), deleteList});
     row.ZyBeforeExec.Add(this, &TdmAuxGpt::AnaGptBeforeExec);
     row.ZyAfterExec.Add(this, &TdmAuxGpt::AnaGptAfterExec);
-    row.AfterStateChange.Add(this, [this] { chosen.reset(); });
+    row.ZyBeforeInsert.Add(this, &TdmAuxGpt::New_iAnaID_P_reset);
+    row.ZyBeforeUpdate.Add(this, &TdmAuxGpt::New_iAnaID_P_reset);
+    row.AfterStateChange.Add(this, [this] { Choosed_iAnaID_P.reset(); });
 }
 
 void TdmAuxGpt::SetChoosed_iAnaID_P(int iAnaId)
@@ -81,9 +83,9 @@ void TdmAuxGpt::SetChoosed_iAnaID_P(int iAnaId)
     const std::optional<Record> stored = SelectRow(Connection(), parentSql, {{"iAnaId", iAnaId}});
     if (!stored)
         RefuseMissingParent(iAnaId);
-    chosen = stored;
-    for (const TField &field : *chosen->fields)
-        row.SetValue(field.name, (*chosen)[field.name]);
+    Choosed_iAnaID_P = stored;
+    for (const TField &field : *stored->fields)
+        row.SetValue(field.name, (*stored)[field.name]);
 }
 
 TDatiTutore TdmAuxGpt::CAGControlla(TDatiTutore parent) const
@@ -101,8 +103,10 @@ void TdmAuxGpt::AnaGptBeforeExec(TZyQueryProp &prop, bool &execute)
     if (prop.Kind == StatementKind::Delete)
         return;
     // Once for the whole save, so that no question is asked twice.
-    if (prop.Index == 0)
+    if (New_iAnaID_P.Status == dtsNone) {
         New_iAnaID_P = SettleParent(prop.Values);
+        RefuseSenselessLink(New_iAnaID_P.iAnaId);
+    }
 
     if (prop.TableName == "TANA_ANAGRAFICHE") {
         execute = New_iAnaID_P.Action == (prop.Kind == StatementKind::Insert ? dtaInsert : dtaUpdate);
@@ -125,10 +129,14 @@ void TdmAuxGpt::AnaGptBeforeExec(TZyQueryProp &prop, bool &execute)
 
 void TdmAuxGpt::AnaGptAfterExec(const TZyQueryProp &prop)
 {
-    if (prop.Is(StatementKind::Insert, "TAna_Anagrafiche"))
+    if (prop.Is(StatementKind::Insert, "TAna_Anagrafiche")) {
         New_iAnaID_P.iAnaId = ToInteger(prop.Values["ZYGENID"]);
-    else if (prop.TableName == "TANAGPT")
+        New_iAnaID_P.Status = dtsInserted;
+    } else if (prop.Is(StatementKind::Modify, "TAna_Anagrafiche")) {
+        New_iAnaID_P.Status = dtsUpdated;
+    } else if (prop.TableName == "TANAGPT") {
         linkId = prop.Values[prop.Kind == StatementKind::Insert ? "ZYGENID" : "ZYCURRID"];
+    }
 }
 
 TDatiTutore TdmAuxGpt::SettleParent(const TZyFieldValue &values) const
@@ -146,7 +154,9 @@ TDatiTutore TdmAuxGpt::SoggettoControlla(TDatiTutore parent) const
         RefuseMissingParent(parent.iAnaId);
     const auto question = "I dati visualizzati sono diversi rispetto a quelli registrati nel database\n"
                           "per il soggetto selezionato. Si desidera aggiornarli ?";
-    parent.Action = found > 0 || ZyMessageBox(question, mbYesNo) == mrYes ? dtaUpdate : dtaDiscard;
+    const bool accepted = found > 0 || ZyMessageBox(question, mbYesNo) == mrYes;
+    parent.Action = accepted ? dtaUpdate : dtaDiscard;
+    parent.Status = accepted ? dtsAccepted : dtsDiscarded;
     return parent;
 }
 
@@ -154,11 +164,25 @@ TDatiTutore TdmAuxGpt::SoggettoControlla(TDatiTutore parent) const
 TDatiTutore TdmAuxGpt::SoggettoVerifica(TDatiTutore parent) const
 {
     const TDatiBaseSoggetto found = db.EsisteSoggetto(parent.sAnaCognome, parent.sAnaNome, parent.dAnaNascita);
-    if (found.iAnaId > 0 && IsSameSubject(found))
+    if (found.iAnaId > 0 && IsSameSubject(found)) {
         parent.iAnaId = found.iAnaId;
-    else
+        parent.Status = dtsAccepted;
+    } else {
         parent.Action = dtaInsert;
+    }
     return parent;
+}
+
+/// A link that keeps its stored parent passes, so that one which is there twice already can still be corrected.
+void TdmAuxGpt::RefuseSenselessLink(int parentId) const
+{
+    if (parentId == row.OldValue("iAnaId_P").toInt())
+        return;
+    if (parentId == db.GetValueIAnaId())
+        throw EZyException("Un soggetto non può essere genitore o tutore di sé stesso.");
+    const TZyFieldValue link{{"iAnaId", db.GetValueIAnaId()}, {"iAnaId_P", parentId}};
+    if (SelectRow(Connection(), linksSql + QString(" AND anagpt.iAnaId_P = :iAnaId_P"), link))
+        throw EZyException("Questo genitore o tutore è già collegato al soggetto.");
 }
 
 /// Puts the parent's row through the rules of any subject.
@@ -179,5 +203,5 @@ void TdmAuxGpt::CompleteParent(TZyQueryProp &prop, bool &execute) const
 
 bool TdmAuxGpt::ChangedByClerk(const QString &field) const
 {
-    return row.Value(field) != (chosen ? (*chosen)[field] : row.OldValue(field));
+    return row.Value(field) != (Choosed_iAnaID_P ? (*Choosed_iAnaID_P)[field] : row.OldValue(field));
 }

@@ -41,11 +41,23 @@ TfrAnaGpt::TfrAnaGpt(QWidget *parent)
                       {"&Dati anagrafici del tutore", "Entra in gestione dei dati anagrafici del tutore",
                        "user-identity", "Ctrl+Shift+A"},
                       [this] { EditTutore(); });
-    acEditTutore->EnabledWhen([this] { return xdsMain->HasStoredRow() && !xdsMain->IsEditing(); });
+    acEditTutore->EnabledWhen([this] { return entered && xdsMain->HasStoredRow() && !xdsMain->IsEditing(); });
     xoaCustom->addSeparator();
     xoaCustom->addAction(acEditTutore);
     AddMenu("mmTutore", "&Tutore")->addAction(acEditTutore);
     OnDiagnosticClick(tsDetail, [this] { db.GetCurrentRecordInfo(DataSet()); });
+}
+
+void TfrAnaGpt::FrameEnter()
+{
+    SubjectDetailFrame::FrameEnter();
+    entered = true;
+}
+
+void TfrAnaGpt::FrameExit()
+{
+    SubjectDetailFrame::FrameExit();
+    entered = false;
 }
 
 void TfrAnaGpt::AddFields()

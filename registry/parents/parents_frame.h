@@ -8,6 +8,10 @@ class TfrAnaGpt : public SubjectDetailFrame
 public:
     explicit TfrAnaGpt(QWidget *parent);
 
+protected:
+    void FrameEnter() override;
+    void FrameExit() override;
+
 private:
     void AddFields();
     void ChooseParent();
@@ -15,4 +19,6 @@ private:
     int SelectTutore(int preselectId);
     /// Turns the window to the parent's own record.
     void EditTutore();
+
+    bool entered = false;
 };

@@ -72,21 +72,24 @@ TfrQreComEsteri::TfrQreComEsteri(QWidget *parent) : TfrZyDBRWGrid(parent, "Comun
     xedCat->SetWidth(100);
     xedISTAT = page.Text("xedISTAT", "Codice ISTAT", "sSrpcComrIstat");
     xedISTAT->SetWidth(100);
-    xelProv = page.Lookup("xelProv", "Provincia",
-                          {.list = "SELECT iProId, sProDesc, sProSigla FROM TPro_Province WHERE ##WHERE##",
-                           .key = "iProId",
-                           .shows = "sProDesc",
-                           .columns = {{1, "Provincia", 200}, {2, "Sigla", 80}},
-                           .caption = "Provincie",
-                           .width = 350});
+
+    PageBuilder homeNation = page.AlignedGroup("paOpt");
+    paOpt = homeNation.Panel();
+    auto *xelProv = homeNation.Lookup("xelProv", "Provincia",
+                                      {.list = "SELECT iProId, sProDesc, sProSigla FROM TPro_Province WHERE ##WHERE##",
+                                       .key = "iProId",
+                                       .shows = "sProDesc",
+                                       .columns = {{1, "Provincia", 200}, {2, "Sigla", 80}},
+                                       .caption = "Provincie",
+                                       .width = 350});
     xelProv->OnShowSearchForm.Add(this, [](TfmZySearch &search) { search.EditorFormClass = "TfmQreProvincie"; });
-    xelReg = page.Lookup("xelReg", "Regione",
-                         {.list = "SELECT iRegId, sRegDesc FROM TReg_Regioni WHERE ##WHERE##",
-                          .key = "iRegId",
-                          .shows = "sRegDesc",
-                          .columns = {{1, "Regione", 200}},
-                          .caption = "Regioni",
-                          .width = 250});
+    homeNation.Lookup("xelReg", "Regione",
+                      {.list = "SELECT iRegId, sRegDesc FROM TReg_Regioni WHERE ##WHERE##",
+                       .key = "iRegId",
+                       .shows = "sRegDesc",
+                       .columns = {{1, "Regione", 200}},
+                       .caption = "Regioni",
+                       .width = 250});
 }
 
 void TfrQreComEsteri::ShowState(int staId)
@@ -96,8 +99,7 @@ void TfrQreComEsteri::ShowState(int staId)
                 {"sProSigla", "Provincia", 90, home},
                 {"sSrpcCodCata", "Cod. catastale", 90},
                 {"UserData", "Ins.utente", 100}});
-    xelProv->setVisible(home);
-    xelReg->setVisible(home);
+    paOpt->setVisible(home);
     xelStato->SetDefaultValue(staId);
 }
 

@@ -18,8 +18,7 @@ private:
     TZyDBLookupEdit *xelStato;
     TZyDBEdit *xedCat;
     TZyDBEdit *xedISTAT;
-    TZyDBLookupEdit *xelProv;
-    TZyDBLookupEdit *xelReg;
+    QWidget *paOpt;
 };
 
 /// The editor of places. A place is three rows: its name, itself and its bare postal-code point.

@@ -10,8 +10,8 @@ const QString placesSql = R"(
     SELECT srpc.iSrpcId, com.sComDesc, pro.sProSigla, srpc.sSrpcCodCata, stacom.sComStaDesc AS sComProv,
            nullcom.sComStaDesc AS sComune, srpc.iStaId, srpc.dEnd, srpc.dEnd - srpc.dEnd + 1 AS isNotActive
     FROM TSrpc srpc
-    JOIN TPro_Province pro ON pro.iProId = srpc.iProId
     JOIN TSta_Stati sta ON sta.iStaId = srpc.iStaId
+    LEFT JOIN TPro_Province pro ON pro.iProId = srpc.iProId
     LEFT JOIN TCom_Comuni com ON com.iComId = srpc.iComId
     LEFT JOIN PZyl_ComSta(sta.sStaLDesc, pro.sProSigla, com.sComDesc) stacom ON TRUE
     LEFT JOIN PZyl_ComSta(sta.sStaLDesc, NULL, com.sComDesc) nullcom ON TRUE

@@ -8,43 +8,30 @@
 
 #include <QToolButton>
 
-namespace {
-
-struct ListColumn
-{
-    GridColumn column;
-    QString sortFields; ///< empty for a column that does not sort
-    bool searched = true;
-    bool needsSchoolYear = false;
-};
-
-const ListColumn listColumns[] = {
-    {{"sAnaCagCode", "Codice anagrafico", 100}, "sAnaCagCode"},
-    {{"sAnaCognome", "Cognome", 120}, "sAnaCognomeNomeIdx"},
-    {{"sAnaNome", "Nome", 100}, ""},
-    {{"dAnaNascita", "Data di nascita", 90}, "dAnaNascita;sAnaCognomeNomeIdx", false},
-    {{"sAnaCodFiscale", "Codice Fiscale", 130}, "sAnaCodFiscale"},
-    {{"sSexSDesc", "Sesso", 40}, "sSexSDesc;sAnaCognomeNomeIdx", false},
-    {{"sClsDesc", "Classe", 170}, "sClsDesc;sAnaCognomeNomeIdx", true, true},
-    {{"sSedMecCod", "Sede", 90}, "sSedMecCod;sAnaCognomeNomeIdx", true, true},
-};
-
-} // namespace
-
 void TfrAnaBase::ImpostaControlli()
 {
     const TAnaFilter filter = db.GetAnaFilter_Filtro();
     SetFindMode(false);
     SetBaseFilterCaption(filter);
-    SetListColumns(filter);
     for (TZyAction *move : {xacFirst, xacPrior, xacNext, xacLast})
         move->SetLocked(filter.FilterType != filterMany);
+    OnAfterFilterApply();
 }
 
-void TfrAnaBase::DirectFilterExecute(const TAnaFilter &filter)
+void TfrAnaBase::DirectFilterExecute()
 {
+    const TAnaFilter filter = std::exchange(nextDirectFilter, {});
+    if (filter.Categoria == afi_CAG_None)
+        return;
     CanExitFrame();
     db.AnaFilterPush(filter);
+}
+
+void TfrAnaBase::SetFilterLocked(bool locked)
+{
+    filterLocked = locked;
+    for (QAction *button : filterButtons)
+        button->setVisible(!locked);
 }
 
 void TfrAnaBase::AddFilterBar()
@@ -63,7 +50,7 @@ void TfrAnaBase::AddFilterBar()
     TZyAction *acSmartFilter = AddWindowAction(
         "acSmartFilter",
         {"Nuovo &filtro", "Imposta un nuovo filtro sui dati anagrafici", "view-filter", "Ctrl+Shift+F"}, newFilter);
-    acSmartFilter->EnabledWhen([this] { return !denied.Has(deaDenySmartFilter); });
+    acSmartFilter->EnabledWhen([this] { return !filterLocked; });
     TZyAction *acFilterBack = AddWindowAction(
         "acFilterBack", {"Filtro &precedente", "Ritorna al filtro precedente", "draw-arrow-back", "Ctrl+Shift+P"},
         previousFilter);
@@ -128,22 +115,6 @@ void TfrAnaBase::SetBaseFilterCaption(const TAnaFilter &filter)
     }
     paBaseFilter->setText(caption + "   ");
     paBaseFilter->setToolTip(QString("FILTRO CORRENTE  (%1):\n\n").arg(db.AnaFilterCount()) + filter.Descrizione);
-}
-
-void TfrAnaBase::SetListColumns(const TAnaFilter &filter)
-{
-    const bool bySchoolYear = filter.Categoria == afi_CAG_Alunni && !filter.DescribedValue(schoolYearLabel).isEmpty();
-    std::vector<GridColumn> columns;
-    std::vector<TZyColsIndexItem> index;
-    for (const ListColumn &each : listColumns) {
-        if (each.needsSchoolYear && !bySchoolYear)
-            continue;
-        if (!each.sortFields.isEmpty())
-            index.push_back({static_cast<int>(columns.size()), each.sortFields, each.searched});
-        columns.push_back(each.column);
-    }
-    SetColumns(std::move(columns));
-    grFrame->SetColsIndex(std::move(index));
 }
 
 /// Aborts silently, after a warning, while anything in the window is being edited.

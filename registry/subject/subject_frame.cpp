@@ -10,6 +10,8 @@
 #include "registry/tables/categorised_table.h"
 #include "registry/window/registry_window.h"
 
+#include <QFocusEvent>
+
 namespace {
 
 constexpr int wideField = 228;
@@ -47,6 +49,29 @@ protected:
             throw EZyException("La data di nascita non può essere vuota");
         return TZyDBDateEdit::Parse();
     }
+};
+
+/// A tab stop without a face, after a page's last control, that leads back to the first.
+class LoopEnd : public QWidget
+{
+public:
+    LoopEnd(QWidget *parent, QWidget *first) : QWidget(parent), first(first)
+    {
+        setFocusPolicy(Qt::TabFocus);
+        setFixedSize(0, 0);
+    }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        if (event->reason() == Qt::BacktabFocusReason)
+            focusPreviousChild();
+        else
+            first->setFocus(Qt::TabFocusReason);
+    }
+
+private:
+    QWidget *first;
 };
 
 /// Has the lookup's search offer the editor of its table, which opens on the row that the lookup shows.
@@ -92,6 +117,7 @@ TfrAnaBase::TfrAnaBase(QWidget *parent)
                                                   .width = 250});
     AddPrivacyAndPassword(page.Beside());
     AddStudyTitleAndProfession(page);
+    Named<LoopEnd>("paEnd", page.Panel(), xdeCognome);
     for (TZyCustomDBEdit *edit :
          std::initializer_list<TZyCustomDBEdit *>{xdeCognome, xdeNome, xdcLocoNas, xdlVivo, xdlTsd, xdlPrf})
         edit->SetWidth(wideField);
@@ -114,15 +140,14 @@ void TfrAnaBase::ApplyDenyActions(TCfgDenyActions actions)
         source->SetReadOnly(denied.Has(deaDenyAnaEdit));
     xacInsert->SetLocked(denied.Has(deaDenyAnaInsert));
     xacDelete->SetLocked(denied.Has(deaDenyAnaDelete));
-    for (QAction *button : filterButtons)
-        button->setVisible(!denied.Has(deaDenySmartFilter));
+    SetFilterLocked(denied.Has(deaDenySmartFilter));
 
     SetShowStc(!denied.Has(deaDenyStatoCivile));
-    xdlVivo->setHidden(denied.Has(deaDenyVivente));
-    xdlTsd->setHidden(denied.Has(deaDenyTitStudio));
-    xdlPrf->setHidden(denied.Has(deaDenyProfessioni));
-    xdcPrivacy->setHidden(denied.Has(deaDenyPrivacyCheck));
-    paBarCodeSearch->setVisible(denied.Has(deaDenyHideBarCodeSearch));
+    SetShowVom(!denied.Has(deaDenyVivente));
+    SetShowTsd(!denied.Has(deaDenyTitStudio));
+    SetShowPrf(!denied.Has(deaDenyProfessioni));
+    SetShowPrivacyCk(!denied.Has(deaDenyPrivacyCheck));
+    SetShowBarCode(denied.Has(deaDenyHideBarCodeSearch));
     xdsMainDataChange();
 }
 
@@ -135,9 +160,8 @@ int TfrAnaBase::FittingHeight() const
 void TfrAnaBase::xdsMainDataChange()
 {
     // A companion that is closed takes no part in a save, and costs nothing as the clerk steps on.
-    for (const auto &[companion, hiding] :
-         {std::pair(db.xqcAnaTsd, deaDenyTitStudio), {db.xqcAnaPrf, deaDenyProfessioni}}) {
-        if (denied.Has(hiding) || !xdsMain->Active())
+    for (const auto &[companion, lookup] : {std::pair(db.xqcAnaTsd, xdlTsd), {db.xqcAnaPrf, xdlPrf}}) {
+        if (lookup->isHidden() || !xdsMain->Active())
             companion->Close();
         else if (!companion->IsEditing())
             companion->Reopen({{"iAnaId", DataSet()->Value("iAnaId")}});
@@ -191,8 +215,9 @@ void TfrAnaBase::AddSexAndCivilStatus(PageBuilder &page)
 
 void TfrAnaBase::AddPrivacyAndPassword(PageBuilder &page)
 {
-    xdcPrivacy = page.Add("Consenso D.Lgs 196/03", new TZyDBCheckBox(page.Panel(), "xdcPrivacy", {}));
+    xdcPrivacy = page.Add("Consenso\nD.Lgs 196/03", new TZyDBCheckBox(page.Panel(), "xdcPrivacy", {}));
     xdcPrivacy->Bind(xdsMain, "lAnaConsPrivacy");
+    LabelOf(xdcPrivacy)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     xdcPrivacy->setEnabled(false);
     xdcPrivacy->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
@@ -209,21 +234,23 @@ void TfrAnaBase::AddPrivacyAndPassword(PageBuilder &page)
 
 void TfrAnaBase::AddStudyTitleAndProfession(PageBuilder &page)
 {
-    xdlTsd = page.On(xdsTsd).Lookup("xdlTsd", "Titolo di studio",
-                                    {.list = studyTitlesSql,
-                                     .key = "iTsdLegTsdId",
-                                     .shows = "sTsdSDesc",
-                                     .columns = {{1, "Titolo di studio", 360}},
-                                     .caption = "Titoli di studio",
-                                     .width = 400});
+    const PageBuilder group = page.AlignedGroup("paTsdPrf");
+    paTsdPrf = group.Panel();
+    xdlTsd = group.On(xdsTsd).Lookup("xdlTsd", "Titolo di studio",
+                                     {.list = studyTitlesSql,
+                                      .key = "iTsdLegTsdId",
+                                      .shows = "sTsdSDesc",
+                                      .columns = {{1, "Titolo di studio", 360}},
+                                      .caption = "Titoli di studio",
+                                      .width = 400});
     OfferEditor(xdlTsd, "TfmQreTstManager", "iTsdId");
-    xdlPrf = page.On(xdsPrf).Beside().Lookup("xdlPrf", "Professione",
-                                             {.list = professionsSql,
-                                              .key = "iPrfLegPrfId",
-                                              .shows = "sPrfSDesc",
-                                              .columns = {{1, "Professione", 360}, {2, "Categoria", 360}},
-                                              .caption = "Professioni",
-                                              .width = 760});
+    xdlPrf = group.On(xdsPrf).Beside().Lookup("xdlPrf", "Professione",
+                                              {.list = professionsSql,
+                                               .key = "iPrfLegPrfId",
+                                               .shows = "sPrfSDesc",
+                                               .columns = {{1, "Professione", 360}, {2, "Categoria", 360}},
+                                               .caption = "Professioni",
+                                               .width = 760});
     OfferEditor(xdlPrf, "TfmQrePrfManager", "iPrfId");
 }
 
@@ -240,4 +267,10 @@ void TfrAnaBase::SetShowStc(bool shown)
     xdlStatoCivile->setVisible(shown);
     xdlSex->SetWidth(shown ? narrowField : wideField);
     LabelOf(xdlSex)->setText(shown ? "Sesso/Stato civile" : "Sesso");
+}
+
+void TfrAnaBase::ShowCompanion(TZyDBLookupEdit *lookup, bool shown)
+{
+    lookup->setVisible(shown);
+    paTsdPrf->setHidden(xdlTsd->isHidden() && xdlPrf->isHidden());
 }

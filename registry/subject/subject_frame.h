@@ -3,7 +3,6 @@
 #include "platform/forms/data_frames.h"
 #include "registry/data/registry_data.h"
 
-class QToolButton;
 class TfmAnaBase;
 
 /// The upper part of the registry window: the current subject's own data, the list in which to find another, and the
@@ -15,15 +14,25 @@ public:
 
     // The filter: filter_bar.cpp
 
-    /// Shows the top filter: its caption, and the columns and commands that suit it.
+    /// Shows the top filter: its caption, and the commands that suit it.
     void ImpostaControlli();
-    /// Pushes a filter that did not come from the wizard.
-    void DirectFilterExecute(const TAnaFilter &filter);
+    Event<> OnAfterFilterApply; ///< at the end of `ImpostaControlli`
+    /// A filter that does not come from the wizard, for `DirectFilterExecute` to push.
+    void SetNextDirectFilter(const TAnaFilter &filter) { nextDirectFilter = filter; }
+    void DirectFilterExecute();
+    /// While it is locked, the clerk can choose no other filter.
+    void SetFilterLocked(bool locked);
     /// Raised when the list takes the place of the subject's data, and when it gives it back.
     Event<bool> OnFindMode;
 
     /// Hides and locks what is denied, and gives back the rest.
     void ApplyDenyActions(TCfgDenyActions actions);
+    void SetShowStc(bool shown);
+    void SetShowVom(bool shown) { xdlVivo->setVisible(shown); }
+    void SetShowTsd(bool shown) { ShowCompanion(xdlTsd, shown); }
+    void SetShowPrf(bool shown) { ShowCompanion(xdlPrf, shown); }
+    void SetShowPrivacyCk(bool shown) { xdcPrivacy->setVisible(shown); }
+    void SetShowBarCode(bool shown) { paBarCodeSearch->setVisible(shown); }
     /// The height at which all the fields are in view.
     int FittingHeight() const;
 
@@ -38,14 +47,13 @@ private:
     void AddPrivacyAndPassword(PageBuilder &page);
     void AddStudyTitleAndProfession(PageBuilder &page);
     TZyDataSource *NewCompanionSource(const QString &name, TZyQueryCollection *companion);
-    void SetShowStc(bool shown);
+    void ShowCompanion(TZyDBLookupEdit *lookup, bool shown);
 
     // filter_bar.cpp
     void AddFilterBar();
     TZyAction *AddWindowAction(const QString &name, const ActionLook &look, std::function<void()> execute);
     QAction *AddFilterButton(const QString &name, TZyAction *action);
     void SetBaseFilterCaption(const TAnaFilter &filter);
-    void SetListColumns(const TAnaFilter &filter);
     void CanExitFrame() const;
     void ToggleFindMode();
     void SetFindMode(bool on);
@@ -63,6 +71,8 @@ private:
     TfmAnaBase &registryWindow;
     TdmModAnaDB &db;
     TCfgDenyActions denied;
+    TAnaFilter nextDirectFilter;
+    bool filterLocked = false;
 
     TZyDBEdit *xdeCognome;
     TZyDBEdit *xdeNome;
@@ -77,6 +87,7 @@ private:
     TZyDBCheckBox *xdcPrivacy;
     TZyDataSource *xdsTsd;
     TZyDataSource *xdsPrf;
+    QWidget *paTsdPrf;
     TZyDBLookupEdit *xdlTsd;
     TZyDBLookupEdit *xdlPrf;
 

@@ -9,7 +9,9 @@ namespace {
 
 const CategorisedTable professions{.tag = "Prf",
                                    .table = "TPrf_Professioni",
-                                   .name = "Prf",
+                                   .collection = "xqcPrf",
+                                   .shortEdit = "xedPrfShort",
+                                   .longEdit = "xedPrfLong",
                                    .caption = "Tabella Professioni",
                                    .itemTitle = "Professione",
                                    .categorySearchTitle = "Professioni",
@@ -17,7 +19,9 @@ const CategorisedTable professions{.tag = "Prf",
 
 const CategorisedTable studyTitles{.tag = "Tsd",
                                    .table = "TTsd_TitoloStudi",
-                                   .name = "Tst",
+                                   .collection = "xqcTst",
+                                   .shortEdit = "xedTstShort",
+                                   .longEdit = "xedTstLong",
                                    .caption = "Tabella Titoli di studio",
                                    .itemTitle = "Titolo di studio",
                                    .categorySearchTitle = "Categoria titoli di studio",
@@ -69,8 +73,8 @@ CategorisedTableFrame::CategorisedTableFrame(QWidget *parent, const CategorisedT
                  .shows = category,
                  .columns = {{1, table.categorySearchTitle, 520}},
                  .width = 550});
-    auto *xedShort = page.Text("xed" + table.name + "Short", "Descrizione breve", description);
-    auto *xedLong = page.Text("xed" + table.name + "Long", "Descrizione lunga", table.Tagged("s<Tag>LDesc"));
+    auto *xedShort = page.Text(table.shortEdit, "Descrizione breve", description);
+    auto *xedLong = page.Text(table.longEdit, "Descrizione lunga", table.Tagged("s<Tag>LDesc"));
     xedShort->SetUpperCase();
     xedLong->SetUpperCase();
     if (table.weighted)
@@ -82,10 +86,13 @@ CategorisedTableFrame::CategorisedTableFrame(QWidget *parent, const CategorisedT
     });
 }
 
+TfrQrePrfManager::TfrQrePrfManager(QWidget *parent) : CategorisedTableFrame(parent, professions) {}
+
+TfrQreTstManager::TfrQreTstManager(QWidget *parent) : CategorisedTableFrame(parent, studyTitles) {}
+
 CategorisedTableEditor::CategorisedTableEditor(QWidget *parent, const CategorisedTable &table)
     : TfmZyDialog(parent, table.caption),
-      rows(new TZyQueryCollection(this, "xqc" + table.name, SqlFor(table, {rowsSql}).first())),
-      frame(Named<CategorisedTableFrame>("frQre" + table.name + "Manager", this, table)),
+      rows(new TZyQueryCollection(this, table.collection, SqlFor(table, {rowsSql}).first())),
       keyField(table.Tagged("i<Tag>Id"))
 {
     rows->SQLInsert = SqlFor(table, insertList);
@@ -100,10 +107,14 @@ CategorisedTableEditor::CategorisedTableEditor(QWidget *parent, const Categorise
         if (rows->Mode() == EditMode::Inserting && prop.Index > 0)
             prop.Values.Add(prop.Index == 1 ? keyField : "iPrfLegPrfId", rows->LastGeneratedId());
     });
+    SetSize(660, 380);
+}
 
+void CategorisedTableEditor::SetFrame(CategorisedTableFrame *value)
+{
+    frame = value;
     frame->SetDataSet(rows);
     Body()->addWidget(frame);
-    SetSize(660, 380);
 }
 
 void CategorisedTableEditor::FormCreate()
@@ -119,6 +130,12 @@ void CategorisedTableEditor::FormShow()
     frame->FocusFirstControl();
 }
 
-TfmQrePrfManager::TfmQrePrfManager(QWidget *parent) : CategorisedTableEditor(parent, professions) {}
+TfmQrePrfManager::TfmQrePrfManager(QWidget *parent) : CategorisedTableEditor(parent, professions)
+{
+    SetFrame(Named<TfrQrePrfManager>("frQrePrfManager", this));
+}
 
-TfmQreTstManager::TfmQreTstManager(QWidget *parent) : CategorisedTableEditor(parent, studyTitles) {}
+TfmQreTstManager::TfmQreTstManager(QWidget *parent) : CategorisedTableEditor(parent, studyTitles)
+{
+    SetFrame(Named<TfrQreTstManager>("frQreTstManager", this));
+}

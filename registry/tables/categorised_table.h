@@ -8,7 +8,9 @@ struct CategorisedTable
 {
     QString tag;
     QString table;
-    QString name; ///< stands in the names of the frame, the collection and the edits
+    QString collection; ///< this and the next two are the names of objects
+    QString shortEdit;
+    QString longEdit;
     QString caption;
     QString itemTitle;
     QString categorySearchTitle;
@@ -21,8 +23,22 @@ struct CategorisedTable
 /// Lists and edits the rows of a categorised table.
 class CategorisedTableFrame : public TfrZyDBRWGrid
 {
-public:
+protected:
     CategorisedTableFrame(QWidget *parent, const CategorisedTable &table);
+};
+
+/// Lists and edits the professions.
+class TfrQrePrfManager : public CategorisedTableFrame
+{
+public:
+    explicit TfrQrePrfManager(QWidget *parent);
+};
+
+/// Lists and edits the study titles.
+class TfrQreTstManager : public CategorisedTableFrame
+{
+public:
+    explicit TfrQreTstManager(QWidget *parent);
 };
 
 /// The editor of a categorised table. A row of its list is a description together with its link to a category.
@@ -36,11 +52,12 @@ public:
 protected:
     CategorisedTableEditor(QWidget *parent, const CategorisedTable &table);
 
+    void SetFrame(CategorisedTableFrame *value);
     void FormShow() override;
 
 private:
     TZyQueryCollection *rows;
-    CategorisedTableFrame *frame;
+    CategorisedTableFrame *frame = nullptr;
     QString keyField;
 };
 

@@ -9,6 +9,30 @@
 
 #include <QTabBar>
 
+namespace {
+
+TfrZyVuoto *CreaFrame(const QString &className, QWidget *parent)
+{
+    TfrZyVuoto *frame = CreateByName<TfrZyVuoto>(className, parent).release();
+    frame->setObjectName(className.mid(1));
+    return frame;
+}
+
+} // namespace
+
+TAnaBaseTabSheet::TAnaBaseTabSheet(QWidget *parent, const QString &frameClass)
+    : QWidget(parent), SheetFrame(CreaFrame(frameClass, this))
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 2, 4, 4);
+    column->addWidget(SheetFrame);
+}
+
+TfrZyDB *TAnaBaseTabSheet::DataFrame() const
+{
+    return dynamic_cast<TfrZyDB *>(SheetFrame);
+}
+
 TfmAnaBase::TfmAnaBase(QWidget *parent) : TfmZyChildDBAna(parent, "Dati anagrafici"), dmModAnaDB(new TdmModAnaDB(this))
 {
     dmModAnaDB->SetConnessione(dmModAnaAtt->Connessione);
@@ -16,18 +40,21 @@ TfmAnaBase::TfmAnaBase(QWidget *parent) : TfmZyChildDBAna(parent, "Dati anagrafi
 
     frAnaSubject = Named<TfrAnaBase>("frAnaSubject", this);
     frAnaSubject->OnFindMode.Add(this, &TfmAnaBase::SetFindMode);
+    frAnaSubject->OnAfterFilterApply.Add(this, &TfmAnaBase::MainFrame_AfterSetFilter);
     pcDetailContainer = Named<QTabWidget>("pcDetailContainer", this);
     pcDetailContainer->setTabBarAutoHide(true);
     pcDetailContainer->setFocusPolicy(Qt::NoFocus);
     pcDetailContainer->tabBar()->setFocusPolicy(Qt::NoFocus);
     Connect(pcDetailContainer, &QTabWidget::currentChanged, this, [this] {
-        CambioPagina();
+        CambioPaginaBefore();
+        CambioPaginaAfter();
         FocusDetail();
     });
 
-    splitter = Split(Qt::Vertical, {{frAnaSubject, 1}, {pcDetailContainer, 2}});
-    splitter->setStretchFactor(1, 1);
-    Body()->addWidget(splitter);
+    Splitter1 = Split(Qt::Vertical, {{frAnaSubject, 1}, {pcDetailContainer, 2}});
+    Splitter1->setObjectName("Splitter1");
+    Splitter1->setStretchFactor(1, 1);
+    Body()->addWidget(Splitter1);
 
     // The subject frame has the same key for the opposite way.
     new TZyAction(this, "xacSubjectFrame", {.caption = "Dati di base", .shortcut = "F12"},
@@ -39,7 +66,7 @@ TfmAnaBase::~TfmAnaBase()
 {
     // The frames before the data module that they work on.
     pcDetailContainer->disconnect(this);
-    delete splitter;
+    delete Splitter1;
 }
 
 TfmAnaBase &TfmAnaBase::Containing(QWidget *parent, const std::type_info &frameClass)
@@ -58,7 +85,7 @@ void TfmAnaBase::ApplicaNuovoFiltro(const std::function<void()> &action)
     dmModAnaDB->AnaFilter_SaveDetailActivePage(pcDetailContainer->currentIndex());
     action();
     CagTypeSetCurrent();
-    ChangeFrame(frAnaSubject);
+    FormStabilizzata();
 }
 
 void TfmAnaBase::RipristinaFiltro(const std::function<void()> &action)
@@ -73,29 +100,42 @@ void TfmAnaBase::FormShow()
 {
     TfmZyChildDBAna::FormShow();
     const WaitCursor hourglass;
-    dmModAnaDB->xqcAnaBase->Open();
+    OpenFormDatasets();
     CagTypeSetCurrent();
 }
 
 void TfmAnaBase::FormActivate()
 {
-    FitSubject();
-    ChangeFrame(frAnaSubject);
+    FormStabilizzata();
 }
 
 void TfmAnaBase::FormClose()
 {
     dmModAnaDB->SyncDatasetClear();
     dmModAnaDB->AnaFilterClear();
+    CagTypeClear();
     TfmZyChildDBAna::FormClose();
+}
+
+/// The subjects alone: a detail is opened when its tab comes on show.
+void TfmAnaBase::OpenFormDatasets()
+{
+    dmModAnaDB->xqcAnaBase->Open();
+}
+
+/// The window is ready for a filter that is new to it: the work begins on the subject.
+void TfmAnaBase::FormStabilizzata()
+{
+    FitSubject();
+    ChangeFrame(frAnaSubject);
 }
 
 void TfmAnaBase::EseguiOnIdle()
 {
     if (pendingFilter.Categoria == afi_CAG_None)
         return;
-    const TAnaFilter filter = std::exchange(pendingFilter, {});
-    ApplicaNuovoFiltro([&] { frAnaSubject->DirectFilterExecute(filter); });
+    frAnaSubject->SetNextDirectFilter(std::exchange(pendingFilter, {}));
+    ApplicaNuovoFiltro([this] { frAnaSubject->DirectFilterExecute(); });
 }
 
 /// Sets the window up for the top filter. A category that the host has not configured keeps what the former had.
@@ -119,37 +159,41 @@ void TfmAnaBase::CagTypeSetCurrent()
         pcDetailContainer->setCurrentIndex(filter.DetailActivePage);
     }
     EnableDetails();
-    CambioPagina();
+    CambioPaginaBefore();
+    CambioPaginaAfter();
 }
 
 void TfmAnaBase::CaricaFrames(const QStringList &frames, const QStringList &names)
 {
     for (qsizetype index = 0; index < frames.size(); ++index) {
         const QString &caption = names.size() == frames.size() ? names[index] : frames[index];
-        auto frame = CreateByName<TfrZyVuoto>(frames[index], pcDetailContainer);
-        frame->setObjectName(frames[index].mid(1));
-        frame->SetHint(caption);
-        frame->setContentsMargins(4, 2, 4, 4);
-        pcDetailContainer->addTab(frame.release(), caption);
+        auto *sheet = new TAnaBaseTabSheet(pcDetailContainer, frames[index]);
+        sheet->SheetFrame->SetHint(caption);
+        pcDetailContainer->addTab(sheet, caption);
     }
 }
 
 void TfmAnaBase::ScaricaFrames()
 {
     dmModAnaDB->SyncDatasetClear();
-    while (pcDetailContainer->count() > 0) {
+    for (TAnaBaseTabSheet *sheet : Descendants<TAnaBaseTabSheet>(pcDetailContainer)) {
         // The collection stays for the next frame, which must not find it on another subject or in another order.
-        if (TfrZyDB *frame = DetailFrame(0))
+        if (TfrZyDB *frame = sheet->DataFrame())
             frame->ReleaseDataSet();
-        delete pcDetailContainer->widget(0);
+        delete sheet;
     }
 }
 
-/// The dataset of the tab on show takes the place of the former one among those that follow the subject.
-void TfmAnaBase::CambioPagina()
+/// The dataset of the tab that was on show stops following the subject.
+void TfmAnaBase::CambioPaginaBefore()
 {
     dmModAnaDB->SyncDatasetRemove(std::exchange(registeredDataSet, {}));
-    const TfrZyDB *frame = DetailFrame(pcDetailContainer->currentIndex());
+}
+
+/// The dataset of the tab on show starts to.
+void TfmAnaBase::CambioPaginaAfter()
+{
+    const TfrZyDB *frame = ActiveSheet() ? ActiveSheet()->DataFrame() : nullptr;
     if (!frame || !frame->DataSet())
         return;
     registeredDataSet = frame->DataSet()->objectName();
@@ -159,21 +203,20 @@ void TfmAnaBase::CambioPagina()
 
 void TfmAnaBase::FocusDetail()
 {
-    auto *frame = static_cast<TfrZyVuoto *>(pcDetailContainer->currentWidget());
-    (frame ? frame : frAnaSubject)->FocusFirstControl();
+    (ActiveSheet() ? ActiveSheet()->SheetFrame : frAnaSubject)->FocusFirstControl();
 }
 
 void TfmAnaBase::EnableDetails()
 {
     for (int page = 0; page < pcDetailContainer->count(); ++page) {
-        if (TfrZyDB *frame = DetailFrame(page))
+        if (TfrZyDB *frame = static_cast<TAnaBaseTabSheet *>(pcDetailContainer->widget(page))->DataFrame())
             frame->xdsMain->SetEnabled(dmModAnaDB->GetValueIAnaId() > 0);
     }
 }
 
-TfrZyDB *TfmAnaBase::DetailFrame(int page) const
+TAnaBaseTabSheet *TfmAnaBase::ActiveSheet() const
 {
-    return dynamic_cast<TfrZyDB *>(pcDetailContainer->widget(page));
+    return static_cast<TAnaBaseTabSheet *>(pcDetailContainer->currentWidget());
 }
 
 /// The list fills the window, and no detail is read for the subjects that the clerk only passes.
@@ -186,5 +229,5 @@ void TfmAnaBase::SetFindMode(bool on)
 void TfmAnaBase::FitSubject()
 {
     const int height = frAnaSubject->FittingHeight();
-    splitter->setSizes({height, std::max(splitter->height() - splitter->handleWidth() - height, 1)});
+    Splitter1->setSizes({height, std::max(Splitter1->height() - Splitter1->handleWidth() - height, 1)});
 }

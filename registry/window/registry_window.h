@@ -15,10 +15,23 @@ struct TAnaBaseCagType
     TCfgDenyActions DenyActions;
 };
 
+/// A tab of the registry window.
+class TAnaBaseTabSheet : public QWidget
+{
+public:
+    /// Makes a frame of this registered class, named after it without the T.
+    TAnaBaseTabSheet(QWidget *parent, const QString &frameClass);
+
+    /// Null for a frame that shows no dataset.
+    TfrZyDB *DataFrame() const;
+
+    TfrZyVuoto *const SheetFrame;
+};
+
 /// The window "Dati anagrafici": the current subject above, and below it a tab for each detail of its category.
 ///
-/// A detail frame is named after its class without the T. Its dataset follows the subject while its tab is on show,
-/// and its source is disabled while there is no stored subject.
+/// A detail frame's dataset follows the subject while its tab is on show, and its source is disabled while there is no
+/// stored subject.
 class TfmAnaBase : public TfmZyChildDBAna
 {
 public:
@@ -35,6 +48,7 @@ public:
     TAnaFilterCAGs AnaFilterCAGAmmesse() const { return admitted; }
     /// Replaces what the category had.
     void CagTypeAdd(TAnaFilterCAG categoria, const TAnaBaseCagType &type) { cagTypes[categoria] = type; }
+    void CagTypeClear() { cagTypes.clear(); }
 
     /// Runs an action that pushes a filter, and sets the window up for it.
     void ApplicaNuovoFiltro(const std::function<void()> &action);
@@ -49,20 +63,24 @@ protected:
     void FormClose() override;
 
 private:
+    void OpenFormDatasets();
+    void FormStabilizzata();
     void EseguiOnIdle();
+    void MainFrame_AfterSetFilter(); // list_columns.cpp
     void CagTypeSetCurrent();
     void CaricaFrames(const QStringList &frames, const QStringList &names);
     void ScaricaFrames();
-    void CambioPagina();
+    void CambioPaginaBefore();
+    void CambioPaginaAfter();
     void FocusDetail();
     void EnableDetails();
-    TfrZyDB *DetailFrame(int page) const;
+    TAnaBaseTabSheet *ActiveSheet() const;
     void SetFindMode(bool on);
     void FitSubject();
 
     TfrAnaBase *frAnaSubject;
     QTabWidget *pcDetailContainer;
-    QSplitter *splitter;
+    QSplitter *Splitter1;
 
     TAnaFilterCAGs admitted;
     std::map<TAnaFilterCAG, TAnaBaseCagType> cagTypes;

@@ -84,6 +84,27 @@ TEST_F(Parents, ANamesakeBecomesASubjectOfHerOwnAndAStrangerJoinsTheParents)
     EXPECT_EQ(Count("TAnaCag WHERE iCagId = 2 AND iAnaId = :id", {{"id", otherSubject}}), 1);
 }
 
+TEST_F(Parents, NobodyIsLinkedTwiceNorToHimself)
+{
+    ShowParentsOf(son);
+    const QStringList links = LinksOf(son);
+    const auto refused = [&](const QString &refusal) {
+        clerk.Expect(refusal);
+        clerk.Key("Ctrl+S");
+        clerk.Key("Esc");
+    };
+    for (const char *begin : {"Ins", "F2"}) {
+        clerk.Select("grFrame", "ANDREA");
+        clerk.Key(begin);
+        ChooseParent("BIANCHI|LAURA|20/05/1978");
+        refused("è già collegato al soggetto");
+    }
+    Enter({"rossi", "marco", clerk.Text("xdeDataNascita")});
+    clerk.Expect("Si tratta dello stesso soggetto").Press("Sì");
+    refused("di sé stesso");
+    EXPECT_EQ(LinksOf(son), links);
+}
+
 TEST_F(Parents, SavingALinkRewritesOnlyWhatTheClerkChanged)
 {
     Sql("UPDATE TAna_Anagrafiche SET lAnaConsPrivacy = 0 WHERE " + theMother);
@@ -130,7 +151,9 @@ TEST_F(Parents, TheClerkVisitsAParentsRecordAndComesBackToThePupil)
 {
     Sql("DELETE FROM TAnaCag WHERE " + theMother);
     ShowParentsOf(daughter);
-    clerk.Select("grFrame", "BIANCHI");
+    clerk.Focus("xdeNome");
+    EXPECT_FALSE(clerk.IsEnabled("acEditTutore"));
+    clerk.Select("frAnaGpt/grFrame", "BIANCHI");
     clerk.Key("Ctrl+Shift+A");
 
     EXPECT_THAT(clerk.Rows("frAnaSubject/grFrame"), ElementsAre(HasText("BIANCHI|LAURA")));

@@ -124,6 +124,21 @@ TEST_F(Tables, AMunicipalityIsAddedInAProvinceAddedOnTheWay)
     EXPECT_EQ(clerk.Text("xdcCitta"), "BORGO INVENTATO (ZN)");
 }
 
+TEST_F(Tables, AMunicipalityWithoutAProvinceCanBeChosen)
+{
+    InPlaceSearch([&] {
+        InEditor("Comuni esteri", [&] {
+            clerk.Choose("cbStato", "ITALIA");
+            clerk.Trigger("xacInsert");
+            clerk.TypeHere("borgo inventato");
+            clerk.Key("Ctrl+S");
+            clerk.Click("buOk");
+        });
+        clerk.Key("Return");
+    });
+    EXPECT_EQ(clerk.Text("xdcCitta"), "BORGO INVENTATO");
+}
+
 TEST_F(Tables, ProfessionsAndStudyTitlesAreKeptTogetherWithTheirCategory)
 {
     const struct

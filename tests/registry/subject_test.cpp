@@ -102,13 +102,40 @@ TEST_F(Subjects, ANewSurnameAndBirthplaceBringWhatIsDerivedFromThem)
     EXPECT_EQ(Data().xqcAnaBase->Position(), 0);
 }
 
-TEST_F(Subjects, OneBornAbroadKeepsHerState)
+TEST_F(Subjects, OneBornAbroadKeepsHerStateUntilAnotherPlaceIsChosen)
 {
     OpenOn(afi_CAG_Alunni, person::bornAbroad);
     EXPECT_EQ(clerk.Text("xdcLocoNas"), "ROMANIA");
     clerk.Type("xdeNome", "IOANA MARIA");
     Save();
     EXPECT_EQ(OfCurrent("sAnaNome, sSrpcCodCata"), "IOANA MARIA|Z129");
+
+    for (const auto &[place, code] : {std::pair("imola", "E289"), {"francia", "Z110"}, {"", ""}}) {
+        clerk.Type("xdcLocoNas", place);
+        Save();
+        EXPECT_EQ(OfCurrent("sSrpcCodCata"), code);
+    }
+
+    clerk.Expect("Luogo di nascita").Then([&] {
+        clerk.Choose("cbStato", "ROMANIA");
+        clerk.Click("buOk");
+    });
+    clerk.Key("F8, Ctrl+S");
+    EXPECT_EQ(OfCurrent("sSrpcCodCata"), "Z129");
+}
+
+TEST_F(Subjects, TabGoesRoundTheSubjectsOwnFields)
+{
+    OpenAll(afi_CAG_Tutori);
+    clerk.Focus("xdlPrf");
+    clerk.Key("Tab");
+    EXPECT_EQ(clerk.Focused(), "xdeCognome");
+    clerk.Key("F2, Shift+Tab");
+    EXPECT_EQ(clerk.Focused(), "xdlPrf");
+    clerk.Key("Esc, F12");
+    EXPECT_EQ(clerk.Focused(), "grFrame");
+    clerk.Key("Ins, Shift+Tab");
+    EXPECT_EQ(clerk.Focused(), "xdfFraQua");
 }
 
 TEST_F(Subjects, TitleAndProfessionStayWithOneWhoLeavesTheFilter)
@@ -324,6 +351,18 @@ TEST_F(Subjects, AParentWhoseChildIsStillThereIsKeptWhole)
     clerk.Expect("è in uso");
     Delete();
     EXPECT_EQ(Count("TTel_Telefono WHERE iAnaId = :id", {{"id", person::mother}}), 2);
+}
+
+TEST_F(Subjects, OneOfTheStaffIsKeptWholeUnderAnotherCategory)
+{
+    const TZyFieldValue teacher{{"id", person::teacherWithoutClasses}};
+    Sql("INSERT INTO TAnaCag (iAnaCagId, iAnaId, iCagId) VALUES (1, :id, 5)", teacher);
+    Sql("INSERT INTO TTel_Telefono (iTelId, iAnaId, sTelTelefono) VALUES (1, :id, '111')", teacher);
+    OpenOn(afi_CAG_Altro, person::teacherWithoutClasses);
+    clerk.Expect("è in uso");
+    Delete();
+    EXPECT_EQ(Count("TTel_Telefono WHERE iTelId = 1"), 1);
+    EXPECT_EQ(Count("TAnaCag WHERE iAnaId = :id", teacher), 2);
 }
 
 TEST_F(Subjects, RegistryCodesAreDrawnSetAndRestarted)
