@@ -29,9 +29,9 @@ void CopyDatabase(DatabaseKind kind, const QString &path)
         throw std::runtime_error("cannot copy the test database to " + path.toStdString());
 }
 
-DatabaseTest::DatabaseTest(DatabaseKind kind)
+DatabaseTest::DatabaseTest(DatabaseKind kind, const Access &access) : connection(access(databaseFile))
 {
-    CopyDatabase(kind, connection.Settings().database);
+    CopyDatabase(kind, databaseFile);
     qqoZyGlobConn = &connection;
     xgvmGlobalVar = {};
     SetDefaultContext();

@@ -15,7 +15,11 @@ void CopyDatabase(DatabaseKind kind, const QString &path);
 class DatabaseTest : public testing::Test
 {
 protected:
-    explicit DatabaseTest(DatabaseKind kind = DatabaseKind::Example);
+    /// How the test's connection reaches the file.
+    using Access = std::function<ConnectionSettings(const QString &file)>;
+    static ConnectionSettings Directly(const QString &file) { return {file}; }
+
+    explicit DatabaseTest(DatabaseKind kind = DatabaseKind::Example, const Access &access = Directly);
     ~DatabaseTest() override;
 
     int Sql(const QString &statement, const TZyFieldValue &params = {})
@@ -30,5 +34,6 @@ protected:
     int Count(const QString &from, const TZyFieldValue &params = {});
 
     const QTemporaryDir folder;
-    TZySQLConnection connection{{folder.filePath("school.fdb")}};
+    const QString databaseFile = folder.filePath("school.fdb");
+    TZySQLConnection connection;
 };
