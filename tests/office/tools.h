@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/db/connection.h"
+
+#include <QProcess>
+
+/// How long anything may take before a test gives up on it. Only a failure ever waits so long.
+constexpr int patienceMilliseconds = 200'000;
+
+/// This process's environment, with the login where Firebird's tools and the program look for it.
+QProcessEnvironment EnvironmentOf(const ConnectionSettings &login);
+
+struct ToolResult
+{
+    int exitCode;
+    QString output; ///< of both channels
+};
+
+/// Runs a program to its end.
+ToolResult RunTool(const QString &program, const QStringList &arguments, const ConnectionSettings &login = {});
+
+/// What Firebird's full validation has to say about a database that nobody has open: nothing, when it is sound.
+QString ValidationOf(const ConnectionSettings &database);
+
+/// Raises when the condition does not come true.
+void WaitUntil(const QString &what, const std::function<bool()> &condition);
