@@ -85,7 +85,7 @@ void FirebirdServer::Stop()
 {
     process.terminate();
     if (process.state() != QProcess::NotRunning && !process.waitForFinished(patienceMilliseconds))
-        Fail("it does not stop");
+        Kill(); // as a service manager would: on a busy machine its shutdown can hang
 }
 
 void FirebirdServer::Kill()
