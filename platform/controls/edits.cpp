@@ -127,7 +127,7 @@ void TZyCustomDBEdit::focusOutEvent(QFocusEvent *event)
     // No message in the middle of a click. The text stays as typed, and the save will refuse it.
     try {
         StoreTyped();
-    } catch (const std::exception &) {
+    } catch (const std::exception &) { // NOLINT(bugprone-empty-catch): the save raises it again
     }
 }
 

@@ -21,7 +21,7 @@ public:
     /// Adds an ordinary login, and answers how it opens the file.
     ConnectionSettings AddLogin(const QString &user, const QString &password, const QString &path);
 
-    /// Shuts the server down in good order.
+    /// Shuts the server down, in good order if it will.
     void Stop();
     /// Ends it at one stroke, as a power cut would.
     void Kill();
