@@ -160,12 +160,14 @@ int TfrAnaBase::FittingHeight() const
 void TfrAnaBase::xdsMainDataChange()
 {
     // A companion that is closed takes no part in a save, and costs nothing as the clerk steps on.
-    for (const auto &[companion, lookup] : {std::pair(db.xqcAnaTsd, xdlTsd), {db.xqcAnaPrf, xdlPrf}}) {
+    const auto follow = [this](TZyQueryCollection *companion, const QWidget *lookup) {
         if (lookup->isHidden() || !xdsMain->Active())
             companion->Close();
         else if (!companion->IsEditing())
             companion->Reopen({{"iAnaId", DataSet()->Value("iAnaId")}});
-    }
+    };
+    // Both, also when one cannot be read: left on the former subject, the other would be saved to that one.
+    RunAll({[&] { follow(db.xqcAnaTsd, xdlTsd); }, [&] { follow(db.xqcAnaPrf, xdlPrf); }});
 }
 
 void TfrAnaBase::xdsMainAfterStateChange()
