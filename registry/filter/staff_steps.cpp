@@ -1,6 +1,5 @@
 #include "registry/filter/staff_steps.h"
 
-#include "addon/context/context_values.h"
 #include "platform/controls/widgets.h"
 #include "registry/data/query_support.h"
 #include "registry/filter/filter_queries.h"
@@ -22,15 +21,6 @@ QHBoxLayout *AddGroup(QBoxLayout *column, const QString &title)
     auto *group = new QGroupBox(title);
     column->addWidget(group);
     return new QHBoxLayout(group);
-}
-
-void AddAggregateInstitute(FilterDraft &draft)
-{
-    try {
-        draft.conditions << AnaFilters[byAggregateInstitute].arg(CurrentAggregateiDwgId());
-    } catch (const EZyException &) {
-        // A clerk who works in no institute sees the staff of all of them.
-    }
 }
 
 } // namespace
@@ -94,7 +84,9 @@ void StaffStep::StepExit(FilterDraft &draft) const
     AddPosts(draft);
     if (draft.options.Has(afdlgFltAnf) && draft.iAnfId > 0)
         draft.conditions << AnaFilters[byFinancialYear].arg(draft.iAnfId);
-    AddAggregateInstitute(draft);
+    // A clerk who works in no institute sees the staff of all of them.
+    if (const QVariant institute = StaffInstitute(); !institute.isNull())
+        draft.conditions << AnaFilters[byAggregateInstitute].arg(institute.toInt());
 }
 
 void StaffStep::AddSurname(FilterDraft &draft) const

@@ -71,6 +71,15 @@ bool IsSameSubject(const TDatiBaseSoggetto &stored)
            mrYes;
 }
 
+QVariant StaffInstitute()
+{
+    try {
+        return CurrentAggregateiDwgId();
+    } catch (const EZyException &) {
+        return {};
+    }
+}
+
 TdmAuxAna::TdmAuxAna(TdmModAnaDB &db) : TdmAux(&db), db(db)
 {
     db.Declare(db.xqcAnaBase, subjectSql);
@@ -190,11 +199,7 @@ bool TdmAuxAna::CompleteStaff(TZyFieldValue &values) const
     if (db.Categoria() != afi_CAG_Personale)
         return false;
     values.Supply("iAnaCagId", generatedKeys["TAnaCag"]);
-    try {
-        values.Supply("iDwgId", CurrentAggregateiDwgId());
-    } catch (const EZyException &) {
-        values.Add("iDwgId", {});
-    }
+    values.Supply("iDwgId", StaffInstitute());
     return true;
 }
 
@@ -224,7 +229,7 @@ int TdmAuxAna::AskFinancialYear() const
 
 void TdmAuxAna::RefuseWithCurriculum() const
 {
-    const Record curriculum = SelectRow(Connection(), curriculumSql, {{"iAnaId", currentIAnaId}}).value();
+    const Record curriculum = SelectRows(Connection(), curriculumSql, {{"iAnaId", currentIAnaId}}).at(0);
     if (curriculum["iQta"].toInt() == 0)
         return;
     const QString refusal =

@@ -5,6 +5,9 @@
 /// Shows the stored subject and asks whether it is the one that the clerk has typed.
 bool IsSameSubject(const TDatiBaseSoggetto &stored);
 
+/// The group of institutes that the clerk works in, to which staff belong; NULL when it cannot be told.
+QVariant StaffInstitute();
+
 /// The rules that save and delete a subject, and the numbering of its registry code.
 class TdmAuxAna : public TdmAux
 {

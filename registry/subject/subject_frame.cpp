@@ -36,6 +36,20 @@ const auto professionsSql = R"(
     JOIN TPrfLeg pl ON pl.iPrfLegId = plp.iPrfLegId
     WHERE prf.dDelete IS NULL AND plp.dDelete IS NULL AND ##WHERE##)";
 
+[[noreturn]] void Refuse(const QString &message)
+{
+    ZyMessageBox(message, mbStop);
+    throw SilentAbort();
+}
+
+void RefuseBlank(TZyDBEdit *edit, const QString &message)
+{
+    edit->OnValidate.Add(edit, [=](bool &, QString &) {
+        if (edit->text().trimmed().isEmpty())
+            Refuse(message);
+    });
+}
+
 /// An unknown birth date is left empty; one that was blanked out is taken for a slip.
 class BirthDateEdit : public TZyDBDateEdit
 {
@@ -46,7 +60,7 @@ protected:
     QVariant Parse() override
     {
         if (text().startsWith(' ') && text().remove('/').trimmed().isEmpty())
-            throw EZyException("La data di nascita non può essere vuota");
+            Refuse("La data di nascita non può essere vuota");
         return TZyDBDateEdit::Parse();
     }
 };
@@ -182,9 +196,9 @@ void TfrAnaBase::xdsMainAfterStateChange()
 void TfrAnaBase::AddNamesAndBirth(PageBuilder &page)
 {
     xdeCognome = page.Text("xdeCognome", "Cognome", "sAnaCognome");
-    xdeCognome->Require("Il cognome non può essere vuoto");
+    RefuseBlank(xdeCognome, "Il cognome non può essere vuoto");
     xdeNome = page.Beside().Text("xdeNome", "Nome", "sAnaNome");
-    xdeNome->Require("Il nome non può essere vuoto");
+    RefuseBlank(xdeNome, "Il nome non può essere vuoto");
     for (TZyDBEdit *edit : {xdeCognome, xdeNome})
         edit->SetUpperCase(!IsSwitchOn(PQRE_LOWCASE_NAMES));
 

@@ -164,8 +164,14 @@ TEST_F(Addresses, TheDeletionOfASharedOneReachesTheOthersOnlyWithYes)
     EXPECT_THAT(AddressesOf(son), IsEmpty());
     EXPECT_THAT(AddressesOf(mother), ElementsAre(family));
 
+    // The answer holds for a second attempt.
     GoTo(daughter);
+    Sql("CREATE TRIGGER Fault FOR TAbt_Abitaz BEFORE DELETE AS BEGIN EXCEPTION EY_Contatore USING ('guasto'); END");
     clerk.Expect("Indirizzo condiviso").Press("Si");
+    clerk.Expect("guasto");
+    DeleteRow();
+    EXPECT_THAT(AddressesOf(mother), ElementsAre(family));
+    Sql("ALTER TRIGGER Fault INACTIVE");
     DeleteRow();
     EXPECT_THAT(AddressesOf(father), ElementsAre("LAVORO|VIA DELLE OFFICINE 8|IMOLA|40026|"));
     EXPECT_EQ(Count("TAbt_Abitaz WHERE sAbtIndirizzo = 'VIA VECCHIA 1'"), 0);
