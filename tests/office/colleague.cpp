@@ -34,12 +34,17 @@ private:
     Job::Work *const work;
 };
 
+void Register(const char *name, Job::Work *work)
+{
+    testing::RegisterTest("Job", name, nullptr, nullptr, __FILE__, __LINE__, [work] { return new JobTest(work); });
+}
+
 } // namespace
 
 Job::Job(const char *name, Work *work) noexcept : name(name)
 {
     if (qgetenv(jobVariable) == name)
-        testing::RegisterTest("Job", name, nullptr, nullptr, __FILE__, __LINE__, [work] { return new JobTest(work); });
+        Register(name, work);
 }
 
 void Report(const QString &line)

@@ -69,7 +69,7 @@ protected:
 
 private:
     /// Before she logs in, since a session keeps the triggers that it has loaded.
-    const ConnectionSettings &WithFuse(const ConnectionSettings &login)
+    ConnectionSettings WithFuse(const ConnectionSettings &login)
     {
         for (const char *statement : fuseStatements)
             TZyQuery(connection, TZyQuery::Verbatim{statement}).ExecSQL();

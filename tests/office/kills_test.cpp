@@ -25,10 +25,23 @@ void SleepForARandomPartOf(qint64 nanoseconds)
     QThread::usleep(QRandomGenerator::global()->bounded(nanoseconds / 1000 + 1));
 }
 
-void PrintTally(const QMap<QString, int> &tally)
+/// How many kills had each outcome.
+using Tally = QMap<QString, int>;
+
+void PrintTally(const Tally &tally)
 {
     for (const auto &[outcome, kills] : tally.asKeyValueRange())
-        std::cout << kills << " killed " << outcome.toStdString() << '\n';
+        std::cout << "kills " << outcome.toStdString() << ": " << kills << '\n';
+}
+
+/// A kill can leave a page that was taken and never used, or a stale hint that a page is swept. The validation counts
+/// those among its warnings, and damage among its errors.
+void ExpectNoDamage(const ConnectionSettings &database, Tally &tally)
+{
+    static const QRegularExpression warnings(R"(^Summary of validation errors( Number of [a-z ]+ warnings : \d+)+$)");
+    const QString findings = ValidationOf(database);
+    EXPECT_TRUE(findings.isEmpty() || warnings.match(findings).hasMatch()) << findings;
+    ++tally[findings.isEmpty() ? "followed by a silent validation" : "followed by warnings of the validation"];
 }
 
 const Job saving("Saving", [](Desk &desk, const QStringList &arguments) {
@@ -145,7 +158,7 @@ private:
 TEST_F(KilledSaving, LosesNoConfirmedSaveAndLeavesNoHalfOfOne)
 {
     QStringList stored;
-    QMap<QString, int> tally;
+    Tally tally;
     for (int kill = 0; kill < KillsWanted() && !HasFailure(); ++kill) {
         connection.Close();
         Colleague colleague(saving, connection.Settings(), {QString::number(3 * kill), kill % 2 ? pupils : staff});
@@ -169,7 +182,7 @@ TEST_F(KilledSaving, LosesNoConfirmedSaveAndLeavesNoHalfOfOne)
         SleepForARandomPartOf(duration);
         const bool confirmed = colleague.Kill().contains("saved");
 
-        EXPECT_EQ(ValidationOf(connection.Settings()), "");
+        ExpectNoDamage(connection.Settings(), tally);
         const QStringList found = StoredRows(enrolledSql);
         const bool committed = found.size() > stored.size();
         if (confirmed || committed)
@@ -191,14 +204,14 @@ TEST_F(KilledAligning, NeverClaimsAVersionThatItHasNotReached)
     whole->Finish();
     ASSERT_EQ(ReleaseClaimed(), deltaCount);
 
-    QMap<QString, int> tally;
+    Tally tally;
     // Half as many, since every alignment opens with a wait of five seconds.
     for (int kill = 0; kill < KillsWanted() / 2 && !HasFailure(); ++kill) {
         const auto colleague = StartAligning();
         SleepForARandomPartOf(duration);
         colleague->Kill();
 
-        EXPECT_EQ(ValidationOf(connection.Settings()), "");
+        ExpectNoDamage(connection.Settings(), tally);
         const int claimed = ReleaseClaimed();
         for (int release = 1; release <= claimed; ++release)
             EXPECT_EQ(RowsOf(release), rowsOfADelta) << "release " << release << " of " << claimed;
