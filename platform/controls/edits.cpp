@@ -158,7 +158,7 @@ void TZyDBEdit::Display(const QVariant &value)
 {
     const QString shown = DisplayText(value);
     const TField *column = GetField();
-    const int limit = column && column->size > 0 ? std::min(column->size, ownLimit) : ownLimit;
+    const int limit = column && column->size > 0 ? column->size : std::numeric_limits<short>::max();
     // A stored text that is longer in Qt's reckoning is shown whole all the same.
     if (const int wanted = std::max(limit, static_cast<int>(shown.size())); wanted != maxLength())
         setMaxLength(wanted);

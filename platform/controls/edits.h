@@ -50,16 +50,10 @@ class TZyDBEdit : public TZyCustomDBEdit
 public:
     using TZyCustomDBEdit::TZyCustomDBEdit;
 
-    /// A limit below the column's own.
-    void SetMaxLength(int characters) { ownLimit = characters; }
-
 protected:
     void Display(const QVariant &value) override;
     QVariant Parse() override;
     void TextTyped() override { StoreTyped(); }
-
-private:
-    int ownLimit = std::numeric_limits<short>::max();
 };
 
 /// Edits a whole number or, when its column has decimals, one with a decimal comma.

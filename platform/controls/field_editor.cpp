@@ -6,28 +6,28 @@ void FieldEditor::Bind(TZyDataSource *newSource, const QString &newField)
 {
     source = newSource;
     field = newField.section('.', -1);
-    subscription = std::make_unique<QObject>(); // the handlers on the former source end with their owner
     Reload();
-    if (!source)
-        return;
 
-    const QObject *owner = subscription.get();
-    source->OnDataChange.Add(owner, [this] { Reload(); });
-    source->OnAccessChange.Add(owner, [this] { RefreshAccess(); });
-    source->AfterStateChange.Add(owner, [this] { RefreshAccess(); });
-    source->OnUpdateRecord.Add(owner, [this] { Validate(); });
-    source->OnListEdited.Add(owner, [this](QStringList &names) { names << field; });
-    source->OnNewRecord.Add(owner, [this] {
+    source->OnDataChange.Add(widget, [this] { Reload(); });
+    source->OnAccessChange.Add(widget, [this] { RefreshAccess(); });
+    source->AfterStateChange.Add(widget, [this] { RefreshAccess(); });
+    source->OnUpdateRecord.Add(widget, [this] { Validate(); });
+    source->OnListEdited.Add(widget, [this](QStringList &names) {
+        // One that is switched off edits nothing, and must not bring its stale value into the save.
+        if (!widget->testAttribute(Qt::WA_ForceDisabled))
+            names << field;
+    });
+    source->OnNewRecord.Add(widget, [this] {
         if (!defaultValue.isNull())
             SetValue(defaultValue);
     });
-    source->OnFieldChange.Add(owner, [this](const QString &name) {
+    source->OnFieldChange.Add(widget, [this](const QString &name) {
         if (!IsOwnField(name))
             return;
         Reload();
         OnChange();
     });
-    source->OnFieldAtFault.Add(owner, [this](const QString &name) {
+    source->OnFieldAtFault.Add(widget, [this](const QString &name) {
         if (IsOwnField(name) && !readOnly)
             Reveal(widget);
     });

@@ -12,10 +12,8 @@ public:
     virtual ~FieldEditor() = default;
     Q_DISABLE_COPY_MOVE(FieldEditor)
 
+    /// Called once.
     void Bind(TZyDataSource *source, const QString &field);
-    /// The field then no longer counts among the edited ones.
-    void Unbind() { Bind(nullptr, {}); }
-    const QString &DataField() const { return field; }
     /// Null while the dataset is closed.
     const TField *GetField() const;
 
@@ -63,7 +61,6 @@ private:
 
     QWidget *widget;
     QPointer<TZyDataSource> source;
-    std::unique_ptr<QObject> subscription;
     QString field;
     QVariant defaultValue;
     bool readOnly = false;

@@ -17,11 +17,6 @@ TZySQLConnection &TZyDataSet::Connection() const
     return *connection;
 }
 
-bool TZyDataSet::HasParam(const QString &name) const
-{
-    return CreateParams(commandText).names.contains(name, Qt::CaseInsensitive);
-}
-
 void TZyDataSet::Open()
 {
     if (!Active() || readText != commandText)

@@ -17,7 +17,6 @@ public:
     /// Takes effect when the rows are next read.
     void SetCommandText(const QString &sql) { commandText = sql; }
     const QString &CommandText() const { return commandText; }
-    bool HasParam(const QString &name) const;
 
     /// Values of the SELECT's parameters, for the next reading. One that is missing is NULL.
     TZyFieldValue Params;
@@ -68,7 +67,6 @@ public:
     /// A position beyond either end means that end.
     void MoveTo(int row);
     void First() { MoveTo(0); }
-    void Prior() { MoveTo(position - 1); }
     void Next() { MoveTo(position + 1); }
     void Last() { MoveTo(RecordCount() - 1); }
     bool AtLast() const { return AllFetched() && position == FetchedCount() - 1; }
@@ -92,9 +90,7 @@ public:
 
     /// An expression of `CompileFilter`. A wrong one raises as soon as it applies, and leaves the dataset as it was.
     void SetFilter(const QString &expression);
-    const QString &Filter() const { return filter; }
     void SetFiltered(bool on);
-    bool Filtered() const { return filtered; }
     /// `fields` are separated by ';'. None restores the order of the SELECT.
     void SetIndex(const QString &fields, bool descending = false);
     /// Keeps only the rows whose field begins with the text, on top of the filter.

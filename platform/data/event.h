@@ -24,11 +24,6 @@ public:
         Add(owner, [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); });
     }
 
-    void Remove(const QObject *owner)
-    {
-        std::erase_if(handlers, [owner](const Handler &each) { return each.owner == owner; });
-    }
-
     bool HasHandlers() const
     {
         return std::ranges::any_of(handlers, [](const Handler &each) { return !each.owner.isNull(); });

@@ -3,7 +3,7 @@
 #include "platform/controls/action.h"
 #include "platform/controls/guard.h"
 #include "platform/controls/widgets.h"
-#include "platform/forms/data_frames.h"
+#include "platform/forms/frame.h"
 #include "platform/forms/workspace.h"
 
 #include <QCloseEvent>
@@ -107,9 +107,4 @@ void TfmZyChildDBAna::FrameLoopTerminated(TfrZyVuoto *frame)
         if (other != frame && CanFocus(other))
             return ChangeFrame(other);
     }
-}
-
-std::vector<TfrZyDB *> TfmZyChildDBAna::ScanForDBFrames() const
-{
-    return Descendants<TfrZyDB>(this);
 }

@@ -2,7 +2,6 @@
 
 #include "platform/forms/form.h"
 
-class TfrZyDB;
 class TfrZyVuoto;
 
 /// A form that lives as a tab of the main window, and frees itself when it is closed. It can be shown modally too.
@@ -56,5 +55,4 @@ public:
     bool StartsHidden() const override { return true; }
     /// The clerk is done with that frame: the work passes to the next one on show.
     virtual void FrameLoopTerminated(TfrZyVuoto *frame);
-    std::vector<TfrZyDB *> ScanForDBFrames() const;
 };

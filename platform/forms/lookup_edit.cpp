@@ -16,13 +16,6 @@ int TZyDBLookupEdit::Key() const
     return value.isNull() ? -1 : ToInteger(value);
 }
 
-void TZyDBLookupEdit::SetListCommandText(const QString &sql)
-{
-    settings.list = sql;
-    listFields.reset();
-    RefreshList();
-}
-
 void TZyDBLookupEdit::SetListParams(const TZyFieldValue &params)
 {
     listParams = params;

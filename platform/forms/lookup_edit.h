@@ -33,8 +33,7 @@ public:
     /// The chosen row of the list, with all its columns; nothing when there is no choice or the list lacks it.
     const std::optional<Record> &ListRow() const { return listRow; }
 
-    /// Replaces the SELECT, or the values of its parameters, and shows the key anew.
-    void SetListCommandText(const QString &sql);
+    /// Replaces the values of the SELECT's parameters, and shows the key anew.
     void SetListParams(const TZyFieldValue &params);
     void RefreshList();
     /// Without typing, a value is chosen only through the search.

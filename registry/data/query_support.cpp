@@ -56,7 +56,7 @@ int RecordDuplicate(TZySQLConnection &connection, const QString &tableName, cons
     }
     const QString copySql = QString("INSERT INTO %1 (%2, %3) SELECT :newKey, %3 FROM %1 WHERE %2 = :oldKey")
                                 .arg(tableName, keyField, others.join(", "));
-    const int newKey = NewKey(connection, tableName);
+    const int newKey = ToInteger(GenerateID(connection, tableName)[keyField]);
     if (Execute(connection, copySql, {{"newKey", newKey}, {"oldKey", keyValue}}) != 1)
         throw EZyException("L'elemento è stato cancellato da un altro utente.");
     return newKey;

@@ -19,7 +19,6 @@ public:
     }
 
     constexpr bool Has(Enum value) const { return (bits & Bit(value)) != 0; }
-    constexpr Bits AsBits() const { return bits; }
     constexpr EnumSet operator|(EnumSet other) const
     {
         other.bits |= bits;

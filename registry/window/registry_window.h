@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/child_form.h"
+#include "platform/forms/data_frames.h"
 #include "registry/data/registry_data.h"
 
 class QSplitter;

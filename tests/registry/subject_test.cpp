@@ -102,6 +102,16 @@ TEST_F(Subjects, ANewSurnameAndBirthplaceBringWhatIsDerivedFromThem)
     EXPECT_EQ(Data().xqcAnaBase->Position(), 0);
 }
 
+TEST_F(Subjects, KeepAConsentThatWasGivenAfterTheWindowReadThem)
+{
+    Sql("UPDATE TAna_Anagrafiche SET lAnaConsPrivacy = 0");
+    OpenOn(afi_CAG_Tutori, person::mother);
+    clerk.Type("xdeNome", "LAURA MARIA");
+    Sql("UPDATE TAna_Anagrafiche SET lAnaConsPrivacy = 1");
+    Save();
+    EXPECT_EQ(OfCurrent("sAnaNome, lAnaConsPrivacy"), "LAURA MARIA|1");
+}
+
 TEST_F(Subjects, OneBornAbroadKeepsHerStateUntilAnotherPlaceIsChosen)
 {
     OpenOn(afi_CAG_Alunni, person::bornAbroad);
