@@ -46,7 +46,7 @@ private:
             script.*member = Attribute(name);
         while (xml.readNextStartElement()) {
             if (At(u"Section"))
-                script.Section.push_back(ReadSection());
+                script.Section.Add() = ReadSection();
             else
                 ReadText({{u"Description", &script.Description}, {u"Annotation", &script.Annotation}});
         }
@@ -58,7 +58,7 @@ private:
         TXMLSectionType section;
         while (xml.readNextStartElement()) {
             if (At(u"SqlStatement"))
-                section.SqlStatement.push_back(ReadStatement());
+                section.SqlStatement.Add() = ReadStatement();
             else
                 ReadText({{u"ID", &section.ID}, {u"Description", &section.Description}});
         }
@@ -70,7 +70,7 @@ private:
         TXMLSqlStatementType statement{.StatementType = Attribute("StatementType")};
         while (xml.readNextStartElement()) {
             if (At(u"SqlParams"))
-                statement.SqlParams.push_back(ReadParameter());
+                statement.SqlParams.Add() = ReadParameter();
             else if (At(u"Sql") && !statement.Sql.isEmpty()) // one of the two would never run
                 xml.raiseError("Un'istruzione ha più di un elemento Sql.");
             else if (At(u"Sql"))
@@ -108,9 +108,23 @@ private:
     {
         const auto found = std::ranges::find_if(texts, [this](const auto &text) { return At(text.first); });
         if (found == texts.end())
-            xml.skipCurrentElement();
+            PassOver();
         else
             *found->second = xml.readElementText(QXmlStreamReader::SkipChildElements);
+    }
+
+    /// SQL under a misspelt or misplaced element would never run, and the script would still succeed.
+    void PassOver()
+    {
+        for (int depth = 0; !xml.atEnd(); xml.readNext()) {
+            if (xml.isEndElement() && --depth == 0)
+                return;
+            if (!xml.isStartElement())
+                continue;
+            ++depth;
+            if (xml.name().compare(u"Sql", Qt::CaseInsensitive) == 0)
+                xml.raiseError("L'SQL va in DSql/Section/SqlStatement/Sql: qui non verrebbe eseguito.");
+        }
     }
 
     bool At(QStringView name) const { return xml.name() == name; }

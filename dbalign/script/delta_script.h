@@ -7,6 +7,18 @@
 
 // A delta script as plain values, each named like its element or attribute. See docs/delta-scripts.md.
 
+/// The repeated children of an element, in document order. A reference to one lasts until the next is added.
+template <class Node>
+class NodeList : public std::vector<Node>
+{
+public:
+    using std::vector<Node>::vector;
+
+    Node &Add() { return this->emplace_back(); }
+    Node &Insert(size_t index) { return *this->emplace(this->begin() + std::min(index, this->size())); }
+    Node &Get_Item(size_t index) { return this->at(index); }
+};
+
 /// One parameter of a statement.
 struct TXMLSqlParamsType
 {
@@ -18,12 +30,14 @@ struct TXMLSqlParamsType
     bool operator==(const TXMLSqlParamsType &) const = default;
 };
 
+using TXMLSqlParamsTypeList = NodeList<TXMLSqlParamsType>;
+
 /// One statement, which runs in a transaction of its own.
 struct TXMLSqlStatementType
 {
     QString ID;
     QString Sql;
-    std::vector<TXMLSqlParamsType> SqlParams;
+    TXMLSqlParamsTypeList SqlParams;
     QString StatementType;
     QString Description;
 
@@ -33,15 +47,19 @@ struct TXMLSqlStatementType
     bool operator==(const TXMLSqlStatementType &) const = default;
 };
 
+using TXMLSqlStatementTypeList = NodeList<TXMLSqlStatementType>;
+
 /// A group of statements.
 struct TXMLSectionType
 {
     QString ID;
-    std::vector<TXMLSqlStatementType> SqlStatement;
+    TXMLSqlStatementTypeList SqlStatement;
     QString Description;
 
     bool operator==(const TXMLSectionType &) const = default;
 };
+
+using TXMLSectionTypeList = NodeList<TXMLSectionType>;
 
 /// A whole script. Only its sections have an effect: the versions that count are those in the file's name.
 struct TXMLDSqlType
@@ -53,12 +71,12 @@ struct TXMLDSqlType
     QString DbVersionOut;
     QString Description;
     QString Annotation;
-    std::vector<TXMLSectionType> Section;
+    TXMLSectionTypeList Section;
 
     bool operator==(const TXMLDSqlType &) const = default;
 };
 
-/// These two raise unless the document is well formed to its last byte and its root is DSql.
+/// These two raise unless the document is well formed to its last byte, its root is DSql and all its SQL will run.
 TXMLDSqlType GetDSql(const QByteArray &document);
 TXMLDSqlType LoadDSql(const QString &fileName);
 

@@ -55,6 +55,30 @@ void AddStatement(std::vector<ScriptStep> &steps, const QString &statement)
     steps.push_back({ScriptStep::CommitMarker, tail.trimmed()});
 }
 
+/// The marker word on a line of its own needs no terminator to stand apart, so the SQL around it still runs.
+QStringList SplitAtMarkerLines(const QString &statement)
+{
+    if (!statement.contains(markerWord, Qt::CaseInsensitive))
+        return {statement};
+    const QString code = SqlOutline(statement).code;
+    QStringList parts;
+    qsizetype start = 0;
+    const auto cutAt = [&](qsizetype end) {
+        if (!QStringView(code).sliced(start, end - start).trimmed().isEmpty())
+            parts << statement.sliced(start, end - start).trimmed();
+        start = end;
+    };
+    for (const QStringView line : QStringView(code).split(u"\r\n")) {
+        const QStringView word = line.trimmed();
+        if (word.compare(markerWord, Qt::CaseInsensitive) == 0) {
+            cutAt(word.begin() - code.constBegin());
+            cutAt(word.end() - code.constBegin());
+        }
+    }
+    cutAt(code.size());
+    return parts;
+}
+
 } // namespace
 
 std::optional<std::vector<ScriptStep>> StepsOf(const QString &sql, const std::function<void()> &onLine)
@@ -65,8 +89,10 @@ std::optional<std::vector<ScriptStep>> StepsOf(const QString &sql, const std::fu
         return std::nullopt;
 
     std::vector<ScriptStep> steps;
-    for (const QString &statement : std::as_const(statements))
-        AddStatement(steps, statement);
+    for (const QString &statement : std::as_const(statements)) {
+        for (const QString &part : SplitAtMarkerLines(statement))
+            AddStatement(steps, part);
+    }
 
     const QString whole = lines.join("\r\n");
     const bool endsWithMarker = !steps.empty() && steps.back().kind == ScriptStep::CommitMarker;

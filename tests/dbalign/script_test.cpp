@@ -45,6 +45,11 @@ TEST(DeltaScript, IsReadInTheEncodingItDeclares)
     EXPECT_EQ(StatementOf(Document("<Sql>\xe8\x80</Sql>", "windows-1252")).Sql, "è€");
 }
 
+TEST(DeltaScript, PassesOverOtherElements)
+{
+    EXPECT_EQ(StatementOf(Document("<Note><By>x</By><On/></Note><Seen/><Sql>a</Sql>")).Sql, "a");
+}
+
 TEST(DeltaScript, BindsOnlyLargeObjects)
 {
     const auto statement = StatementOf(Document("<SqlParams Fieldtype='16' Value='x'/><SqlParams Fieldtype='15'/>"
@@ -64,6 +69,10 @@ TEST(DeltaScript, IsRefusedRatherThanReadInPart)
         Document("<Sql>a<b/>c</Sql>"),
         "<!DOCTYPE DSql SYSTEM 'x'><DSql><Section><SqlStatement><Sql>&a;</Sql></SqlStatement></Section></DSql>",
         Document("<Sql>a</Sql><Sql>b</Sql>"),
+        Document("<Sql>a</Sql><SQL>b</SQL>"),
+        QByteArray(sound).replace("Section", "section"),
+        QByteArray(sound).replace("SqlStatement", "SQLStatement"),
+        "<DSql><SqlStatement><Sql>a</Sql></SqlStatement></DSql>",
         "<DSql>" + QByteArray("<a>").repeated(100'000),
     };
     for (const QByteArray &document : cases)
@@ -77,5 +86,8 @@ TEST(DeltaScript, ReadsBackWhatAToolWrote)
     script.Annotation = "perché";
     script.Section = {{"1", {{"a", "x < y\n\n", {{"p", "15", "1", "eJw=\r\nAA"}, {"q", "15"}}, "DML", "prima"}}},
                       {"2"}};
-    EXPECT_TRUE(GetDSql(DocumentOf(script)) == script);
+    script.Section.Insert(1).ID = "1 bis";
+    TXMLDSqlType read = GetDSql(DocumentOf(script));
+    EXPECT_TRUE(read == script);
+    EXPECT_EQ(read.Section.Get_Item(2).ID, "2");
 }

@@ -63,6 +63,8 @@ TEST(CommitMarkers, AreWholeStatementsAndSwallowNoSql)
         {"SET TERM ^ ;\nBEGIN x; END^\nCOMMIT^", "BEGIN x; END|[COMMIT]"},
         {"-- ZYDBCOMMIT\na;", "a|[ZYDBCOMMIT]"},
         {"COMMIT;\na;", "[COMMIT]|a"},
+        {"a\n  ZYDBCOMMIT -- c", "a|[ZYDBCOMMIT]"},
+        {"ZyDbCommit\na 'x\nZYDBCOMMIT\n';", "[ZyDbCommit]|a 'x\r\nZYDBCOMMIT\r\n'"},
     };
     for (const auto &[sql, steps] : cases)
         EXPECT_EQ(Steps(sql), steps) << sql;
