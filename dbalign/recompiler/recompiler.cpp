@@ -14,10 +14,12 @@ const auto proceduresSql = R"(
     WHERE rdb$package_name IS NULL AND rdb$engine_name IS NULL
     ORDER BY rdb$procedure_name)";
 
+// The server would accept the ALTER of a trigger whose source was removed, and compile nothing.
 const auto triggersSql = R"(
     SELECT rdb$trigger_name AS name, rdb$trigger_source AS source
     FROM rdb$triggers
-    WHERE NOT (rdb$trigger_name LIKE 'RDB$%' OR rdb$trigger_name LIKE 'CHECK_%') AND rdb$engine_name IS NULL)";
+    WHERE rdb$trigger_name NOT STARTING WITH 'RDB$' AND rdb$trigger_name NOT STARTING WITH 'CHECK_'
+      AND rdb$engine_name IS NULL AND rdb$trigger_source IS NOT NULL)";
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/db/query.h"
 #include "platform/forms/form.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -108,13 +109,28 @@ void AskAndAlign(LoadedModule &module, QWidget &window)
         AlignDatabase(module, *qqoZyGlobConn, dialog->Chosen());
 }
 
+/// The recompiler's progress. The user cannot close it: it is all that keeps her from the menus meanwhile.
+class RecompileProgress : public QProgressDialog
+{
+public:
+    explicit RecompileProgress(QWidget *parent) : QProgressDialog(recompileCaption, {}, 0, 0, parent)
+    {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setWindowTitle(recompileCaption);
+        setWindowModality(Qt::ApplicationModal);
+        setAutoReset(false);
+        setMinimumWidth(Scaled(340));
+    }
+
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
 void Recompile(LoadedModule &module, QWidget &window)
 {
-    QProgressDialog progress(recompileCaption, {}, 0, 0, &window);
-    progress.setWindowTitle(recompileCaption);
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setAutoReset(false);
-    progress.setMinimumWidth(Scaled(340));
+    RecompileProgress progress(&window);
     progress.show();
 
     int status = 0;
@@ -128,7 +144,7 @@ void Recompile(LoadedModule &module, QWidget &window)
             progress.setLabelText(kind + ' ' + name);
             progress.setMaximum(total);
             progress.setValue(current);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QCoreApplication::processEvents();
         }
         return current;
     };
@@ -136,6 +152,7 @@ void Recompile(LoadedModule &module, QWidget &window)
     const int procedures = compileAll("CompileProcedure", "Procedura");
     const int triggers = compileAll("CompileTrigger", "Trigger");
     module.Export<decltype(Final)>("Final")(status, message);
+    progress.reset(); // or its own timer may show it again
     progress.hide();
 
     if (status != 0)

@@ -2,7 +2,11 @@
 #include "tests/support/clerk.h"
 #include "tests/support/database_test.h"
 
+#include <QApplication>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -55,6 +59,24 @@ TEST_F(AlignmentCommands, RecompileAndSayHowItWent)
     clerk.Expect("Il tipo del parametro non è stato riconosciuto!!!");
     clerk.Expect("La ricompilazione non è riuscita per PPROVA.");
     clerk.Open("Ricompila procedure e trigger");
+}
+
+TEST_F(AlignmentCommands, KeepTheUserFromTheMenusWhileRecompiling)
+{
+    int attempts = 0;
+    QTimer impatience;
+    QObject::connect(&impatience, &QTimer::timeout, [&] {
+        if (auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget())) {
+            ++attempts;
+            QTest::keyClick(progress, Qt::Key_Escape);
+            progress->close();
+            EXPECT_TRUE(progress->isVisible());
+        }
+    });
+    impatience.start();
+    clerk.Expect("Ricompilazione terminata.");
+    clerk.Open("Ricompila procedure e trigger");
+    EXPECT_GT(attempts, 0);
 }
 
 TEST_F(AlignmentOption, ExitsWithZeroOnlyIfTheDatabaseIsAtThatVersion)

@@ -61,7 +61,9 @@ TEST_F(Recompiler, LeavesEveryDefinitionAsItWas)
         "COMMENT ON PARAMETER PYCounter.iTo IS 'included'",
         "CREATE PACKAGE Kit AS BEGIN PROCEDURE PBare (n BIGINT); END",
         "CREATE PACKAGE BODY Kit AS BEGIN PROCEDURE PBare (n BIGINT) AS BEGIN END END",
-        "CREATE TRIGGER Dormant FOR TYLog INACTIVE AFTER UPDATE OR DELETE POSITION 7 AS BEGIN END",
+        "CREATE TRIGGER Checkout FOR TYLog INACTIVE AFTER UPDATE OR DELETE POSITION 7 AS BEGIN END",
+        "CREATE TRIGGER Sourceless FOR TYLog AFTER INSERT AS BEGIN END",
+        "UPDATE rdb$triggers SET rdb$trigger_source = NULL WHERE rdb$trigger_name = 'SOURCELESS'",
     });
     const QStringList before = Definitions();
 
@@ -69,7 +71,9 @@ TEST_F(Recompiler, LeavesEveryDefinitionAsItWas)
         Init(connection, status, message);
         EXPECT_EQ(CompileAll(CompileProcedure).size(), Count("rdb$procedures") - 1) << message;
         EXPECT_EQ(current, total);
-        EXPECT_TRUE(CompileAll(CompileTrigger).contains("DORMANT"));
+        const QStringList triggers = CompileAll(CompileTrigger);
+        EXPECT_TRUE(triggers.contains("CHECKOUT"));
+        EXPECT_FALSE(triggers.contains("SOURCELESS"));
         Final(status, message);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(message, "");
