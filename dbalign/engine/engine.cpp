@@ -41,7 +41,10 @@ TdmJal::TdmJal(TZySQLConnection &connection, AlignmentRequest request)
 {
 }
 
-TdmJal::~TdmJal() = default;
+TdmJal::~TdmJal()
+{
+    log.closeLog();
+}
 
 bool TdmJal::Run()
 {
@@ -70,7 +73,7 @@ TdmJal::Outcome TdmJal::TakeOffLineAndAlign(bool withoutRecentBackup)
         WaitForClientsToLeave();
         if (tooMuchUsersOnRDBMS()) {
             if (withoutRecentBackup)
-                Scrive_DBLog_Forzatura();
+                Scrive_DBLog_Forzatura(connection);
             return Alignment() ? Outcome::Aligned : Outcome::Failed;
         }
         outcome = Outcome::UsersAttached;
@@ -163,6 +166,7 @@ bool TdmJal::ApplyDelta(const QString &file)
     ++progress.files.current;
     progress.file = file;
     log.SendMsgToLog("File XML: " + file);
+    setSQLConnectionAndLoadQuery();
     noteRow = getLastId_TYVer();
 
     if (!Exec_DeltaSqlFile(file) || (HaveToRecompileSP() && !Compiling())) {
@@ -198,11 +202,10 @@ bool TdmJal::CompileAll(const QString &kind, bool (TdmJalRecompile::*step)(int &
 {
     log.SendMsgToLog("Inizio compilazione " + kind);
     const QString label = "Compilazione " + kind;
-    const FileStep show = ChoreShownAs(label);
     int total = 0;
     int current = 0;
     for (QString name; !(recompiler.*step)(total, current, name);)
-        show(current, total);
+        setFileHandlingInfo(label, current, total);
 
     const bool compiled = recompiler._getStatus() == TdmJalRecompile::_dmInit;
     log.SendMsgToLog(label + " terminata con " + (compiled ? "SUCCESSO!" : failure));
@@ -223,8 +226,11 @@ void TdmJal::Repaint()
 
 FileStep TdmJal::ChoreShownAs(const QString &label)
 {
-    return [this, label](int done, int total) {
-        progress.chore = {label, {done, total}};
-        Repaint();
-    };
+    return [this, label](int done, int total) { setFileHandlingInfo(label, done, total); };
+}
+
+void TdmJal::setFileHandlingInfo(const QString &label, int done, int total)
+{
+    progress.chore = {label, {done, total}};
+    Repaint();
 }

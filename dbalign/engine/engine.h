@@ -30,10 +30,11 @@ public:
 
     // The stages.
 
+    enum class Outcome { Aligned, UsersAttached, Failed };
+
     /// Puts the chain of scripts in the working folder.
     bool loadAndVerifyDeltaSqlFile();
     /// Takes the database off-line and, if nobody else is left on it, runs the chain.
-    enum class Outcome { Aligned, UsersAttached, Failed };
     Outcome TakeOffLineAndAlign(bool withoutRecentBackup);
 
     // The ways out.
@@ -62,6 +63,7 @@ private:
     /// Lets the wizard show the progress and repaint. It may be called as often as one likes.
     void Repaint();
     FileStep ChoreShownAs(const QString &label);
+    void setFileHandlingInfo(const QString &label, int done, int total);
 
     // file_preparation.cpp
     bool getDeltaSqlFiles();
@@ -76,11 +78,11 @@ private:
     void openCloseSqlConnection();
 
     // records.cpp
+    void setSQLConnectionAndLoadQuery();
     int getLastId_TYVer();
     void setLastSqlStatementOn_TYver(const QString &note);
     bool setDBVerEnd(const QString &from, const QString &to);
     bool setStatusDB(TDbStatus status);
-    void Scrive_DBLog_Forzatura();
 
     AlignmentLog log;
     TdmJalRecompile recompiler;

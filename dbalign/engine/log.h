@@ -11,6 +11,7 @@ class AlignmentLog
 public:
     /// False when the log folder does not exist; raises when the file cannot be created there.
     bool openLog(const AlignmentRequest &request);
+    void closeLog() { file.close(); }
 
     /// These two write through at once, so that the log survives the program.
     void SendMsgToLog(const QString &message);

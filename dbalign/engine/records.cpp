@@ -1,13 +1,15 @@
 #include "dbalign/engine/engine.h"
 
 #include "dbalign/chain/versions.h"
-#include "dbalign/engine/system_information.h"
 #include "dbalign/error_text.h"
 #include "platform/controls/messages.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
 namespace {
+
+const auto quGet_iYVerId = "SELECT iCntId FROM PYGetId('TYVER_VERSIONE')";
+const auto quUpdate_TYVer = "UPDATE TYVer_Versione SET sYVerNote = :sYVerNote WHERE iYVerId = :iYVerId";
 
 const QHash<TDbStatus, QString> statusNames = {
     {_OnLine, "ON-LINE"}, {_OffLine, "OFF-LINE"}, {_Quiesc, "QUIESCENTE"}, {_Incons, "INCONSISTENTE"}};
@@ -19,15 +21,22 @@ void ShowFailure(const EZyException &error)
 
 } // namespace
 
+/// Raises, before the script has changed anything, if its notes could not be written. The statements are not held
+/// prepared, or the script could not alter what they use.
+void TdmJal::setSQLConnectionAndLoadQuery()
+{
+    for (const char *sql : {quGet_iYVerId, quUpdate_TYVer})
+        TZyQuery(connection, sql).Fields();
+}
+
 int TdmJal::getLastId_TYVer()
 {
-    return SelectValue(connection, "SELECT iCntId FROM PYGetId('TYVER_VERSIONE')").toInt();
+    return SelectValue(connection, quGet_iYVerId).toInt();
 }
 
 void TdmJal::setLastSqlStatementOn_TYver(const QString &note)
 {
-    Execute(connection, "UPDATE TYVer_Versione SET sYVerNote = :sYVerNote WHERE iYVerId = :iYVerId",
-            {{"sYVerNote", note}, {"iYVerId", noteRow}});
+    Execute(connection, quUpdate_TYVer, {{"sYVerNote", note}, {"iYVerId", noteRow}});
 }
 
 bool TdmJal::setDBVerEnd(const QString &from, const QString &to)
@@ -72,23 +81,5 @@ bool TdmJal::setStatusDB(TDbStatus status)
         log.SendErrToLog(ErrorText(error));
         ShowFailure(error);
         return false;
-    }
-}
-
-void TdmJal::Scrive_DBLog_Forzatura()
-{
-    const auto sql = R"(
-        INSERT INTO TYLog (iYLogId, sYLogUsrLogin, sYLogAppCod, sYLogAppDesc, sYLogActCod, dYLogDataOra, sYLogDesc)
-        VALUES ((SELECT l_iCntId FROM PYSetGetId('TYLOG', 0)), 'ADMIN!', 'JAL', 'Allineamento DB', 'NOBCK_FORCE',
-                CURRENT_TIMESTAMP,
-                'Forza allineamento in assenza di backup: operatore avvisato!; DBVer='
-                || (SELECT FIRST 1 iYVerMaj || '.' || iYVerMin || '.' || iYVerRel
-                    FROM TYVer_Versione
-                    ORDER BY iYVerMaj DESC, iYVerMin DESC, iYVerRel DESC)
-                || '; Client=' || CAST(:ClientName AS VARCHAR(255))
-                || '; User=' || CAST(:UserName AS VARCHAR(255)) || ';'))";
-    try {
-        Execute(connection, sql, {{"ClientName", GrabComputerName()}, {"UserName", GrabUserName()}});
-    } catch (const EZyException &) { // a missing remark is no reason to stop an alignment
     }
 }

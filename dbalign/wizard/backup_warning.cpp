@@ -1,5 +1,6 @@
 #include "dbalign/wizard/backup_warning.h"
 
+#include "dbalign/engine/system_information.h"
 #include "platform/controls/guard.h"
 #include "platform/controls/widgets.h"
 #include "platform/db/query.h"
@@ -84,6 +85,25 @@ BackupVerdict VerifyLastBackup(TZySQLConnection &connection, QWidget *parent)
     if (backup && backup->age < tooOld)
         return BackupRecent;
     return CreateForm<TfmWarn>(parent, WarningAbout(backup))->ShowModal() == mrOk ? BackupWaived : BackupRefused;
+}
+
+void Scrive_DBLog_Forzatura(TZySQLConnection &connection)
+{
+    const auto sql = R"(
+        INSERT INTO TYLog (iYLogId, sYLogUsrLogin, sYLogAppCod, sYLogAppDesc, sYLogActCod, dYLogDataOra, sYLogDesc)
+        VALUES ((SELECT l_iCntId FROM PYSetGetId('TYLOG', 0)), 'ADMIN!', 'JAL', 'Allineamento DB', 'NOBCK_FORCE',
+                CURRENT_TIMESTAMP,
+                'Forza allineamento in assenza di backup: operatore avvisato!; DBVer='
+                || (SELECT FIRST 1 iYVerMaj || '.' || iYVerMin || '.' || iYVerRel
+                    FROM TYVer_Versione
+                    ORDER BY iYVerMaj DESC, iYVerMin DESC, iYVerRel DESC)
+                || '; Client=' || CAST(:ClientName AS VARCHAR(255))
+                || '; User=' || CAST(:UserName AS VARCHAR(255)) || ';'))";
+    try {
+        Execute(connection, sql, {{"ClientName", GrabComputerName()}, {"UserName", GrabUserName()}});
+    } catch (const EZyException &) {
+        return; // a missing remark is no reason to stop an alignment
+    }
 }
 
 TfmWarn::TfmWarn(QWidget *parent, const QString &warning) : TfmZyVuota(parent, "ATTENZIONE")

@@ -86,6 +86,7 @@ TfmJalDialog::TfmJalDialog(QWidget *parent, TdmJal &engine)
         Connect(button, &QPushButton::clicked, this, std::bind_front(click, this));
     }
     Connect(rbBackupDone, &QRadioButton::toggled, this, [this] { rbBackupDoneClick(); });
+    Connect(rbBackupNoDone, &QRadioButton::toggled, this, [this] { rbBackupNoDoneClick(); });
 
     setMinimumSize(QSize(Scaled(580), Scaled(360)).expandedTo(minimumSizeHint()));
     resize(minimumSize());
@@ -199,11 +200,15 @@ void TfmJalDialog::buAbortClick()
         engine.Abort();
 }
 
-/// Also called when a new state sets the buttons, which then agree with it already.
+/// These two are also called when a new state sets the buttons, which then agree with it already.
 void TfmJalDialog::rbBackupDoneClick()
 {
     if (status == fjldGuiAlignWarning_UnCheked && rbBackupDone->isChecked())
         setGuiStatus(fjldGuiAlignWarning_Cheked);
-    else if (status == fjldGuiAlignWarning_Cheked && !rbBackupDone->isChecked())
+}
+
+void TfmJalDialog::rbBackupNoDoneClick()
+{
+    if (status == fjldGuiAlignWarning_Cheked && rbBackupNoDone->isChecked())
         setGuiStatus(fjldGuiAlignWarning_UnCheked);
 }

@@ -48,6 +48,7 @@ private:
     void goBackward();
     void buAbortClick();
     void rbBackupDoneClick();
+    void rbBackupNoDoneClick();
 
     TdmJal &engine;
     TfjlDialogGuiStatus status = fjldGuiAlignInfo;

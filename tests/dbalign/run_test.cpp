@@ -63,6 +63,13 @@ TEST_F(Alignment, TakesTheSchoolUpThreeVersions)
     EXPECT_EQ(Stored("SELECT Committente FROM TAul_Aule"), "Città; /* :x */");
     EXPECT_THAT(StoredRows("SELECT * FROM PAul_Capienti(100)"), ElementsAre("AULA MAGNA"));
 
+    // The example's new table serves any login, keys included.
+    TZySQLConnection maria({connection.Settings().database, "MARIA"});
+    Execute(maria, R"(INSERT INTO TAul_Aule (iAulId, sAulLDesc, iAulPosti)
+                      SELECT L_iCntId, 'PALESTRA', 300 FROM PYSetGetId('TAul_Aule', 0))");
+    EXPECT_EQ(SelectValue(maria, "SELECT MAX(iAulId) FROM TAul_Aule"), 1000001);
+    EXPECT_EQ(SelectValue(maria, "SELECT * FROM PAul_Capienti(300)"), "PALESTRA");
+
     const QString log = Log().replace(connection.Settings().database, "school");
     EXPECT_THAT(log, Not(HasText("ERROR")));
     EXPECT_THAT(log, HasText("E' necessario allineare la base dati.\n"
@@ -195,6 +202,15 @@ TEST_F(Alignment, PutsTheDatabaseBackOnLineIfTheFirstScriptCannotBeRead)
     EXPECT_EQ(AlignUntil(fjldGuiError), -1);
     EXPECT_THAT(Log(), HasText("ERROR: Lo script non è valido alla riga"));
     EXPECT_EQ(Count("rdb$relations WHERE rdb$relation_name = 'TPROVA'"), 0);
+    EXPECT_EQ(Status(), 1);
+}
+
+TEST_F(Alignment, StartsNoScriptIfItsNotesCannotBeWritten)
+{
+    Sql("ALTER TABLE TYVer_Versione DROP sYVerNote");
+    Deliver("040000-040001", Script({createTable}));
+    EXPECT_EQ(AlignUntil(fjldGuiError), -1);
+    EXPECT_THAT(Log(), HasText("SYVERNOTE"));
     EXPECT_EQ(Status(), 1);
 }
 
