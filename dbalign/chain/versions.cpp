@@ -37,7 +37,7 @@ QString FormatVerWithDot(const QString &version)
 
 int GetVerIFromFile(const QString &version, TVer part)
 {
-    const QString digits = version.mid(2 * part, 2);
+    const QString digits = version.mid(qsizetype{2} * part, 2);
     return IsNumber(digits) ? digits.toInt() : -1;
 }
 

@@ -15,7 +15,8 @@ QString Split(const QString &source)
 QString Steps(const QString &sql)
 {
     QStringList texts;
-    for (const std::vector<ScriptStep> steps = StepsOf(sql).value(); const ScriptStep &step : steps)
+    for (const std::vector<ScriptStep> steps = StepsOf(sql).value_or(std::vector<ScriptStep>());
+         const ScriptStep &step : steps)
         texts << (step.kind == ScriptStep::CommitMarker ? '[' + step.text + ']' : step.text.trimmed());
     return texts.join('|');
 }
