@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QCompleter>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QStringListModel>
 #include <QToolTip>

@@ -19,5 +19,5 @@ void ShowErrorLater(const std::exception_ptr &error);
 template <class Sender, class Signal, class Handler>
 void Connect(const Sender *sender, Signal signal, const QObject *owner, Handler handler)
 {
-    QObject::connect(sender, signal, owner, [handler] { Guarded(handler); });
+    QObject::connect(sender, signal, owner, [handler = std::move(handler)] { Guarded(handler); });
 }

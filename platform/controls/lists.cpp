@@ -2,6 +2,8 @@
 
 #include "platform/controls/guard.h"
 
+#include <QEvent>
+
 #include <map>
 
 TZyComboBox::TZyComboBox(QWidget *parent, const QString &name) : QComboBox(parent)

@@ -3,6 +3,7 @@
 #include "platform/data/comparison.h"
 
 #include <numeric>
+#include <ranges>
 
 RowCache::RowCache(TZySQLConnection &connection, const QString &sql, const TZyFieldValue &params)
     : query(std::make_unique<TZyQuery>(connection, sql))
@@ -62,8 +63,8 @@ std::vector<int> RowCache::Sorted(const RowArrangement &arrangement)
     std::iota(result.begin(), result.end(), 0);
     // Stable passes from the last field to the first leave the first in charge.
     const QStringList names = arrangement.sortFields.split(';', Qt::SkipEmptyParts);
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
-        const int column = fields->IndexOf(*name);
+    for (const QString &name : names | std::views::reverse) {
+        const int column = fields->IndexOf(name);
         const auto *keys = (*fields)[column].type == TField::Type::Text ? &SearchKeys(column) : nullptr;
         std::ranges::stable_sort(result, [&](int left, int right) {
             if (arrangement.descending)

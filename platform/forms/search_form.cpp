@@ -37,7 +37,7 @@ TfmZySearch::TfmZySearch(QWidget *parent)
         Narrow();
     });
     cbSearchField->OnChange.Add(this, [this] {
-        grSearch->SetIndex(*cbSearchField->SelectedId());
+        grSearch->SetIndex(SearchedColumn());
         Narrow();
     });
     Connect(edSearch, &QLineEdit::textEdited, this, [this] {
@@ -139,14 +139,19 @@ void TfmZySearch::ShowColumns()
     grSearch->FitToWidth();
     cbSearchField->setVisible(cbSearchField->count() > 1);
     if (!HasOrder(commandText)) {
-        grSearch->SetIndex(*cbSearchField->SelectedId());
+        grSearch->SetIndex(SearchedColumn());
         xqcSearch->First();
     }
 }
 
+int TfmZySearch::SearchedColumn() const
+{
+    return cbSearchField->SelectedId().value_or(0);
+}
+
 void TfmZySearch::Narrow()
 {
-    xqcSearch->Narrow(grSearch->Columns()[*cbSearchField->SelectedId()].field, edSearch->text());
+    xqcSearch->Narrow(grSearch->Columns()[SearchedColumn()].field, edSearch->text());
 }
 
 void TfmZySearch::EditTable()

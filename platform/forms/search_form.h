@@ -62,6 +62,7 @@ private:
     std::vector<TZyFieldItem> SearchableFields() const;
     QString FieldName(const TZyFieldItem &item) const;
     void ShowColumns();
+    int SearchedColumn() const;
     void Narrow();
     void EditTable();
 

@@ -4,6 +4,7 @@
 #include "platform/controls/lists.h"
 #include "platform/forms/form.h"
 
+#include <QLabel>
 #include <QStackedWidget>
 
 /// A dialog that leads through its pages one at a time; OK is on the last. Confirm and do the work in

@@ -4,6 +4,7 @@
 #include "dbalign/script/delta_script.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 const char *const password = "SEGRETA";

@@ -1,6 +1,11 @@
 #include "tests/dbalign/alignment_fixture.h"
 #include "tests/support/firebird_server.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+
 #include <csignal>
 
 using testing::AllOf;

@@ -3,6 +3,8 @@
 #include "tests/support/clerk.h"
 #include "tests/support/database_test.h"
 
+#include <QCoreApplication>
+
 #include <dlfcn.h>
 
 namespace {

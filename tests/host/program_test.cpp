@@ -1,6 +1,11 @@
 #include "host/switches.h"
 #include "tests/support/database_test.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+
 namespace {
 
 QString Content(const QString &path)

@@ -1,6 +1,7 @@
 #include "tests/registry/registry_test.h"
 
 #include <QFileDialog>
+#include <QScopedValueRollback>
 #include <QtTest/QTest>
 
 using namespace example;

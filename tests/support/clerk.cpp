@@ -344,7 +344,7 @@ void Clerk::Answer(QDialog &dialog)
         });
         if (found == expectations.end())
             Fail("did not expect this dialog");
-        const Expectation expectation = *found;
+        const Expectation expectation = std::move(*found);
         expectations.erase(found);
         if (expectation.steps)
             expectation.steps();

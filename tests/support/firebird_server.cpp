@@ -134,7 +134,7 @@ bool FirebirdServer::TryToStart()
         try {
             TZySQLConnection(Administrator(SecurityDatabase())).Open();
             return true;
-        } catch (const EZyDatabaseError &) { // not listening yet
+        } catch (const EZyDatabaseError &) { // NOLINT(bugprone-empty-catch): not listening yet
         }
     }
     Kill();

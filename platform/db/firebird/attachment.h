@@ -2,6 +2,8 @@
 
 #include "platform/db/connection.h"
 
+#include <QHashFunctions>
+
 #include <ibase.h>
 
 #include <unordered_map>

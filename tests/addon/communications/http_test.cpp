@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QJsonDocument>
+#include <QThread>
 
 using namespace std::chrono_literals;
 using testing::Not;

@@ -2,6 +2,10 @@
 #include "platform/db/transaction.h"
 #include "tests/support/printing.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <unistd.h>
 
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/forms/ordered_grid.h"
 #include "tests/support/window_test.h"
 
+#include <QClipboard>
 #include <QTest>
 
 using testing::ElementsAre;
