@@ -2,12 +2,18 @@
 
 #include "platform/controls/widgets.h"
 #include "sessions/data_sets.h"
+#include "sessions/refusals.h"
 #include "sessions/scales/scale_frames.h"
 
 namespace {
+
 const auto componentsSql =
     "SELECT iCmpId, sCmpLDesc, sCmpSDesc FROM TCmp_Componenti WHERE ##WHERE## AND dDelete IS NULL";
-}
+
+const QString marksSql =
+    "SELECT FIRST 1 1 FROM TClsMatCmp assigned WHERE assigned.iCmpScaId = :iCmpScaId AND " + assignedHasMarks;
+
+} // namespace
 
 TfrqrsCmpSca::TfrqrsCmpSca(QWidget *parent) : TfrZyOrdGrid(parent, "Componenti")
 {
@@ -19,11 +25,13 @@ TfrqrsCmpSca::TfrqrsCmpSca(QWidget *parent) : TfrZyOrdGrid(parent, "Componenti")
                 {"iCmpScaOrdine", "Ordine", 80}});
 
     auto page = DetailPage();
-    page.Lookup("xdliCmpId", "Componente",
-                {.list = componentsSql,
-                 .key = "iCmpId",
-                 .shows = "sCmpLDesc",
-                 .columns = {{1, "Descrizione lunga"}, {2, "Descrizione breve"}}});
+    auto *xdliCmpId = page.Lookup("xdliCmpId", "Componente",
+                                  {.list = componentsSql,
+                                   .key = "iCmpId",
+                                   .shows = "sCmpLDesc",
+                                   .columns = {{1, "Descrizione lunga"}, {2, "Descrizione breve"}}});
+    RefuseChoiceWhen(*xdliCmpId, *DataSet(), marksSql,
+                     "La componente ha dei voti o delle tassonomie e non può essere sostituita.");
     page.Check("xdciCmpScaTass", "Tassonomia", "iCmpScaTass");
     page.Check("xdciCmpScaInMedia", "In media", "iCmpScaInMedia");
 }

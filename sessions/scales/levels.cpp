@@ -2,12 +2,14 @@
 
 #include "platform/controls/widgets.h"
 #include "sessions/data_sets.h"
+#include "sessions/refusals.h"
 #include "sessions/scales/scale_frames.h"
 
 namespace {
 
 const auto levelsSql = "SELECT iLivId, sLivLDesc, sLivSDesc FROM TLiv_Livelli WHERE ##WHERE##";
 const auto orderSql = "UPDATE TScaLiv SET iScaLivOrd = :iScaLivOrd WHERE iScaLivId = :iScaLivId";
+const auto marksSql = "SELECT FIRST 1 1 FROM TVot_Voti WHERE iScaLivId = :iScaLivId";
 const auto openMarksSql = "SELECT iPrpId, sPrpLDesc, sPrpSDesc FROM TPrp_Proposti WHERE ##WHERE##";
 
 const std::vector<TZyFieldItem> descriptions{{1, "Descr. Lunga"}, {2, "Descr. Breve"}};
@@ -26,8 +28,9 @@ TfrqrsScaLiv::TfrqrsScaLiv(QWidget *parent) : TfrZyOrdGrid(parent, "Livelli")
                 {"iScaLivInMedia", "In media (Si/No)", 85}});
 
     auto page = DetailPage();
-    page.Lookup("xdliLivello", "Livello",
-                {.list = levelsSql, .key = "iLivId", .shows = "sLivLDesc", .columns = descriptions});
+    auto *xdliLivello = page.Lookup(
+        "xdliLivello", "Livello", {.list = levelsSql, .key = "iLivId", .shows = "sLivLDesc", .columns = descriptions});
+    RefuseChoiceWhen(*xdliLivello, *DataSet(), marksSql, "Il livello ha dei voti e non può essere sostituito.");
     page.Number("xdeiValore", "Valore", "iScaLivValore");
     page.Check("xdciSufficiente", "Sufficiente", "iScaLivSufficiente");
     page.Check("xdciInMedia", "In media", "iScaLivInMedia");

@@ -2,6 +2,7 @@
 
 #include "sessions/activations.h"
 #include "sessions/data_sets.h"
+#include "sessions/refusals.h"
 #include "sessions/year/add_classes_wizard.h"
 #include "sessions/year/session_types.h"
 
@@ -16,6 +17,15 @@ const auto classesSql = R"(
     JOIN VCls_Classi cls ON cls.dStart_Cls BETWEEN ans.dAnsZyrosInizio AND ans.dAnsZyrosFine
     JOIN VSed_Sedi sed ON sed.iDwgSedId = cls.iDwgSedId
     WHERE ##WHERE## AND ans.iAnsId = :iAnsId AND cls.iDwgId = :iDwgId)";
+
+const auto presentSql = "SELECT 1 FROM TClsSes WHERE iAnsSesDwgId = :iAnsSesDwgId AND iClsId = :iClsId";
+
+const QString marksSql = R"(
+    SELECT FIRST 1 1
+    FROM TClsSesMat assessed
+    JOIN TClsMatCmp assigned ON assigned.iClsSesMatId = assessed.iClsSesMatId
+    WHERE assessed.iClsSesId = :iClsSesId AND )" +
+                         assignedHasMarks;
 
 const auto bandsSql = "SELECT iTbnId, sTbnDesc FROM TTbn_TipoBanda WHERE ##WHERE## ORDER BY iTbnId";
 
@@ -34,6 +44,9 @@ TfrqrsClsSes::TfrqrsClsSes(QWidget *parent) : TfrZyDBRWGrid(parent, "Classi")
                               .columns = {{1, "Ordine"},
                                           {.Column = 2, .Title = "Classe", .Indexed = false},
                                           {.Column = 3, .Title = "Codice Mecc.", .Indexed = false}}});
+    RefuseChoiceWhen(*xdliClassi, *DataSet(), marksSql,
+                     "La classe ha dei voti o delle tassonomie in questa sessione e non può essere sostituita.");
+    RefuseChoiceWhen(*xdliClassi, *DataSet(), presentSql, "La classe è già associata a questa sessione.");
     xdliClassi->OnChangeFKValue.Add(this, &TfrqrsClsSes::ProposeFlags);
     CreateFlags(page.Group("paDati"));
 
@@ -61,6 +74,7 @@ void TfrqrsClsSes::CreateFlags(PageBuilder paDati)
     xdbcCre = paDati.Beside().Check("xdbcCre", "Crediti", "iClsSesCre");
     xdliTbnId =
         paDati.Beside().Lookup("xdliTbnId", "Banda credito", {.list = bandsSql, .key = "iTbnId", .shows = "sTbnDesc"});
+    LabelOf(xdliTbnId)->setObjectName("laiTbnId");
     xdbcComp = paDati.Check("xdbcComp", "Competenze", "iClsSesComp");
     xdbcComp->hide();
 

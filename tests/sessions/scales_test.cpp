@@ -54,6 +54,31 @@ TEST_F(Scales, KeepTheirLevelsInOrder)
                 ElementsAre("1|NC|0|1", "2|INS|5|0", "3|OTT|10|0"));
 }
 
+TEST_F(Scales, KeepTheMeaningOfTheMarksThatWereGiven)
+{
+    const auto replace = [&](const QString &frame, const QString &row, const QString &text) {
+        clerk.Select(frame + "/grFrame", row);
+        clerk.Key("F2");
+        clerk.TypeHere(text);
+        clerk.Key("Ctrl+S, Esc");
+    };
+    clerk.Open("Scale - Componenti");
+    clerk.Expect("La componente ha dei voti");
+    replace("frqrsCmpSca", "SCRITTO", "COMPORTAMENTO");
+    replace("frqrsCmpSca", "PRATICO", "GRAFICO");
+    EXPECT_THAT(StoredRows("SELECT sCmpLDesc FROM TCmpSca JOIN TCmp_Componenti USING (iCmpId) WHERE iScaId = 1"),
+                testing::UnorderedElementsAre("SCRITTO", "ORALE", "GRAFICO"));
+
+    clerk.Open("Scale - Livelli");
+    clerk.Expect("Il livello ha dei voti");
+    replace("frqrsScaLiv", "SETTE", "OTTIMO");
+    replace("frqrsScaLiv", "UNO", "NON CLASS");
+    EXPECT_THAT(StoredRows(R"(
+        SELECT sLivSDesc FROM TScaLiv JOIN TLiv_Livelli USING (iLivId)
+        WHERE iScaId = 1 AND iScaLivOrd IN (1, 7) ORDER BY iScaLivOrd)"),
+                ElementsAre("NC", "7"));
+}
+
 TEST_F(Scales, KeepTheirOpenMarksInOrderAndOnTheirOwnLevels)
 {
     const QString frame = "frqrsProposti_fmqrsScaPrp";

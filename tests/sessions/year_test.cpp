@@ -90,6 +90,33 @@ TEST_F(YearSessions, TakeNoClassesWhereThereIsNone)
     EXPECT_FALSE(clerk.IsEnabled("aAddCls"));
 }
 
+TEST_F(YearSessions, TakeNoClassTwiceAndLeaveMarksWithTheirClass)
+{
+    const auto stored = [&] { return StoredRows("SELECT iClsSesId, iClsId FROM TClsSes ORDER BY 1"); };
+    const QStringList before = stored();
+    dmQrsActivations->ShowClsSesData = true;
+    clerk.Open("Anno - Sessioni - Classi");
+    clerk.Expect("La classe è già associata a questa sessione.");
+    Add("frqrsClsSes", {{"xdliClassi", "4A"}});
+    clerk.Key("Esc");
+
+    for (const auto &[row, other, refusal] :
+         {std::tuple("2A", "4A", "è già associata"), {"3A", "1C", "ha dei voti o delle tassonomie"}}) {
+        clerk.Select("frqrsClsSes/grFrame", row);
+        clerk.Key("F2");
+        clerk.Type("xdliClassi", other);
+        clerk.Expect(refusal);
+        clerk.Key("Ctrl+S, Esc");
+    }
+
+    clerk.Key("F2");
+    clerk.Click("Note");
+    clerk.Key("Ctrl+S");
+    EXPECT_THAT(StoredRows("SELECT iClsId FROM TClsSes WHERE iClsSesNot = 1"),
+                ElementsAre(QString::number(thisYear::class3A)));
+    EXPECT_EQ(stored(), before);
+}
+
 TEST_F(YearSessions, ProposeFlagsByTypeAndCourseYearAlsoWhenTheyAreHidden)
 {
     for (const auto &[type, className] : {std::pair(2, "2A"), {2, "3A"}, {3, "4A"}, {1, "5A"}}) {
