@@ -33,6 +33,11 @@ const auto updateClassSql = R"(
     SET iAcsId = :iAcsId, iSezId = :iSezId, iIndId = :iIndId, iDwgSedId = :iDwgSedId, iSpzId = :iSpzId
     WHERE iClsId = :ZYCURRID)";
 
+// A council outlives its plan, so that it is there again when the class gets that plan's copy. But no window shows the
+// council of a class without plans, and only such a class can be deleted.
+const auto deleteCouncilSql = "DELETE FROM TClsMatAna WHERE iClsId = :ZYCURRID";
+const auto deleteClassSql = "DELETE FROM TCls_Classi WHERE iClsId = :ZYCURRID";
+
 const auto classPlansSql = R"(
     SELECT followed.iClsPstId, followed.iPstId, followed.iClsId, followed.dStart, followed.dEnd, followed.dDelete,
            followed.dInsert, pst.sPstLDesc
@@ -56,6 +61,7 @@ void TdmqrlDataSets::SetUpClasses()
     xqcClassi->PacketRecords = -1;
     xqcClassi->SQLInsert << insertClassSql;
     xqcClassi->SQLUpdate << updateClassSql;
+    xqcClassi->SQLDelete << deleteCouncilSql << deleteClassSql;
     xqcClassi->ZyBeforeExec.Add(this, &TdmqrlDataSets::xqcClassiZyBeforeExec);
 
     xqcClassiPiani->SetCommandText(classPlansSql);

@@ -43,6 +43,23 @@ TEST_F(YearOfClasses, StaysNumberedWithoutGapsThroughMovesChangesAndDeletions)
     EXPECT_THAT(Rows("frqrlClassiPianiMaterie").first(), HasText("MUSICA"));
 }
 
+TEST_F(YearOfClasses, LosesACouncilOnlyWithItsClass)
+{
+    const TZyFieldValue ofClass{{"class", example::thisYear::class2C}};
+    Sql("INSERT INTO TClsMatAna (iClsMatAnaId, iClsId, iMatId, iAnaId) VALUES (1, :class, 1000001, 1000001)", ofClass);
+    clerk.Open("Classi");
+    Select("frqrlClassi", "|2|C|");
+    Insert("frqrlClassiPiani", {{"xdliPstId", "linguistico"}});
+    clerk.Expect("Confermi la cancellazione").Press("Sì");
+    clerk.Expect("è in uso");
+    clerk.Trigger("frqrlClassi/xacDelete");
+    Delete("frqrlClassiPiani", "LINGUISTICO");
+    EXPECT_EQ(Count("TClsMatAna WHERE iClsId = :class", ofClass), 1);
+
+    Delete("frqrlClassi", "|2|C|");
+    EXPECT_EQ(Count("TCls_Classi WHERE iClsId = :class", ofClass), 0);
+}
+
 TEST_F(YearOfClasses, PointsAtWhatANewClassLacks)
 {
     clerk.Open("Classi");
