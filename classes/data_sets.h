@@ -12,7 +12,7 @@ public:
     /// The school type that the specialisation in edit is saved with.
     void SetTipoScuola(const QString &value) { TipoScuola = value; }
 
-    TZySQLConnection *const SQLConnection = qqoZyGlobConn;
+    TZySQLConnection *SQLConnection = nullptr;
 
     TZyQueryCollection *const xqcMaterie = Collection("xqcMaterie");
     TZyQueryCollection *const xqcPianiStudio = Collection("xqcPianiStudio");
@@ -32,6 +32,9 @@ public:
 
 private:
     TZyQueryCollection *Collection(const QString &name) { return new TZyQueryCollection(this, name); }
+    void SetSQLConnection(TZySQLConnection *connection);
+    /// Gives every collection its statements and hooks.
+    void SetCommandTest();
 
     void SetUpSubjects();
     void xqcMaterieZyBeforeExec(TZyQueryProp &prop, bool &execute) const;

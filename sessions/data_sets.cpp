@@ -82,14 +82,20 @@ const auto insertOpenMarkSql = R"(
 } // namespace
 
 TdmqrsDataSets::TdmqrsDataSets()
-    : xqcAnsSesDwg(new TZyQueryCollection(this, "xqcAnsSesDwg", sessionsSql)),
-      xqcClsSes(new TZyQueryCollection(this, "xqcClsSes", classesSql)),
-      xqcSca_Scale(new TZyQueryCollection(this, "xqcSca_Scale", scalesSql)),
-      xqcCmpSca(new TZyQueryCollection(this, "xqcCmpSca", componentsSql)),
-      xqcScaleRO(new TZyQueryCollection(this, "xqcScaleRO", scalesSql)),
-      xqcScaLiv(new TZyQueryCollection(this, "xqcScaLiv", levelsSql)),
-      xqcPrpScaLiv(new TZyQueryCollection(this, "xqcPrpScaLiv", openMarksSql))
 {
+    setObjectName("dmqrsDataSets");
+    SetCommandTest();
+}
+
+void TdmqrsDataSets::SetCommandTest()
+{
+    xqcAnsSesDwg->SetCommandText(sessionsSql);
+    xqcClsSes->SetCommandText(classesSql);
+    xqcSca_Scale->SetCommandText(scalesSql);
+    xqcCmpSca->SetCommandText(componentsSql);
+    xqcScaleRO->SetCommandText(scalesSql);
+    xqcScaLiv->SetCommandText(levelsSql);
+    xqcPrpScaLiv->SetCommandText(openMarksSql);
     xqcSca_Scale->AutoBuildSQL = true;
     xqcScaLiv->PacketRecords = -1;
 
@@ -114,6 +120,11 @@ TdmqrsDataSets::TdmqrsDataSets()
     });
 }
 
+QVariant TdmqrsDataSets::GetValueTAns(int iAnsId, const QString &name)
+{
+    return TfmZyuFAnnoScol::GetValueTAns(iAnsId, name);
+}
+
 int TdmqrsDataSets::RetAnnoCorso(int iClsId)
 {
     const auto sql = "SELECT iAcsAnnoCorso FROM VCls_Classi WHERE iClsId = :iClsId";
@@ -122,8 +133,7 @@ int TdmqrsDataSets::RetAnnoCorso(int iClsId)
 
 TZyFieldValue TdmqrsDataSets::YearWindow(int iAnsId)
 {
-    return {{"dStart", TfmZyuFAnnoScol::GetValueTAns(iAnsId, "dAnsZyrosInizio")},
-            {"dEnd", TfmZyuFAnnoScol::GetValueTAns(iAnsId, "dAnsZyrosFine")}};
+    return {{"dStart", GetValueTAns(iAnsId, "dAnsZyrosInizio")}, {"dEnd", GetValueTAns(iAnsId, "dAnsZyrosFine")}};
 }
 
 void SetInsert(TZyQueryCollection &collection, const QString &sql, std::function<TZyFieldValue()> completion)

@@ -45,18 +45,18 @@ bool ClassDuplicationWizard::FormCloseQuery()
         return true;
     if (!Confirm("Confermi la duplicazione ?"))
         return false;
-    if (const QString leftOut = DuplicateTicked(); !leftOut.isEmpty())
-        Warn(notDuplicated + "\r\n\r\n" + leftOut);
+    if (const QString NotClonedList = ExecuteClone(); !NotClonedList.isEmpty())
+        Warn(notDuplicated + "\r\n\r\n" + NotClonedList);
     return true;
 }
 
-QString ClassDuplicationWizard::DuplicateTicked()
+QString ClassDuplicationWizard::ExecuteClone()
 {
     const WaitCursor wait;
-    QString leftOut;
+    QString NotClonedList;
     for (const auto &[iClsId, text] : clSelectClassi->CheckedItems()) {
         if (!Duplicate(iClsId))
-            leftOut += text + "\r\n";
+            NotClonedList += text + "\r\n";
     }
-    return leftOut;
+    return NotClonedList;
 }

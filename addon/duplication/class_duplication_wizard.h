@@ -34,7 +34,7 @@ protected:
 
 private:
     /// Answers the classes that were left out, one to a line.
-    QString DuplicateTicked();
+    QString ExecuteClone();
 
     const QString notDuplicated;
     QVBoxLayout *targetPage;

@@ -121,8 +121,10 @@ void TfrqrlClassi::xdliSpzIdChangeFKValue()
 
 void TfrqrlClassi::xdliSpzIdShowSearchForm(TfmZySearch &search)
 {
-    const std::optional<Record> &chosen = xdliSpzId->ListRow();
-    const bool hasOwnType = chosen && xdsMain->Mode() != EditMode::Inserting;
-    dynamic_cast<TfmQrlSearchSper &>(search).SetSchoolTypeCod(
-        hasOwnType ? (*chosen)["sSpzTipoScuola"].toString() : TfmQrlSearchSper::GetDefaultSchoolType(institute));
+    QString type;
+    if (xdsMain->Mode() == EditMode::Inserting)
+        type = TfmQrlSearchSper::GetDefaultSchoolType(institute);
+    else if (const std::optional<Record> &chosen = xdliSpzId->ListRow())
+        type = (*chosen)["sSpzTipoScuola"].toString();
+    dynamic_cast<TfmQrlSearchSper &>(search).SetSchoolTypeCod(type);
 }

@@ -18,6 +18,7 @@ const ClassDuplicationWizard::Wording wording{
 TfmqrlClassiClone::TfmqrlClassiClone(QWidget *parent, const QComboBox &years)
     : ClassDuplicationWizard(parent, wording, years)
 {
+    setObjectName("fmqrlClassiClone");
     HelpFile = qrlFileHelp;
     HelpContext = 12;
 }

@@ -33,11 +33,13 @@ TfrqrlCMDDocenti::TfrqrlCMDDocenti(QWidget *parent) : TfrZyDBRWGrid(parent, "Doc
                              .searchForm = "TfmZyuSearchPersonale"});
     page.Number("xdeiClsMatAnaOre", "Ore insegnate", "iClsMatAnaOre");
     page.Check("xdclClsMatAnaCoord", "Coordinatore", "lClsMatAnaCoord");
-    xdclClsMatAnaComp = page.Check("xdclClsMatAnaComp", "Compresenza", "lClsMatAnaComp");
+    xdclClsMatAnaComp = page.Check("xdclClsMatAnaComp", {}, "lClsMatAnaComp");
     xdliMatID_I = page.Lookup(
         "xdliMatID_I", "Materia",
         {.list = subjectsSql, .key = "iMatID", .shows = "sMatLDesc", .field = "iMatID_I", .columns = {{1, "Materia"}}});
 
+    auto *acCompresenza = new TZyAction(this, "acCompresenza", {"Compresenza"}, [this] { acCompresenzaUpdate(); });
+    acCompresenza->Bind(xdclClsMatAnaComp);
     xdclClsMatAnaComp->OnDisplay.Add(this, &TfrqrlCMDDocenti::acCompresenzaUpdate);
     acCompresenzaUpdate();
 }

@@ -112,34 +112,46 @@ struct Chain
     const char *master;
     const char *key;
     QStringList details;
+    QVariant keyWithoutRow;
 };
 
 const Chain chains[] = {
     {"qquPianiStudio", "iPstId", {"qquMateriePst"}},
     {"qquClassi", "iClsId", {"qquClassiPst", "qquClsMat", "qquClsMatAna"}},
     {"qquClassiPst", "iPstId", {"qquMateriePst"}},
-    {"qquClsMat", "iMatId", {"qquClsMatAna"}},
+    {"qquClsMat", "iMatId", {"qquClsMatAna"}, 0},
     {"qquAna", "iAnaId", {"qquAnaCls", "qquAnaClsMat"}},
-    {"qquAnaCls", "iClsId", {"qquAnaClsMat"}},
+    {"qquAnaCls", "iClsId", {"qquAnaClsMat"}, 0},
 };
 
 } // namespace
 
 TdmqrlRptDataSets::TdmqrlRptDataSets()
 {
+    SetSQLTest();
+    ChainDetails();
+}
+
+void TdmqrlRptDataSets::SetSQLTest()
+{
     for (const auto &[dataSet, query, sql] : reportQueries)
         new ReportDataSet(this, dataSet, new TZyDataSet(this, query, sql));
-
-    for (const Chain &chain : chains) {
-        Query(chain.master).AfterScroll.Add(this, [this, &chain] {
-            for (const QString &detail : chain.details)
-                Query(detail).Reopen({{chain.key, Query(chain.master).Value(chain.key)}});
-        });
-    }
 
     TZyDataSet &qquClassi = Query("qquClassi");
     qquClassi.BeforeOpen.Add(this,
                              [&qquClassi] { qquClassi.Params.Add("iDwgId", xgvmGlobalVar.AsInteger(ZYUP_DwgId)); });
+}
+
+void TdmqrlRptDataSets::ChainDetails()
+{
+    for (const Chain &chain : chains) {
+        Query(chain.master).AfterScroll.Add(this, [this, &chain] {
+            const TZyDataSet &master = Query(chain.master);
+            const QVariant key = master.IsEmpty() ? chain.keyWithoutRow : master.Value(chain.key);
+            for (const QString &detail : chain.details)
+                Query(detail).Reopen({{chain.key, key}});
+        });
+    }
 }
 
 TZyDataSet &TdmqrlRptDataSets::Query(const QString &name) const

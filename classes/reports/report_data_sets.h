@@ -10,6 +10,9 @@ public:
     TdmqrlRptDataSets();
 
 private:
+    /// Creates every query with its statement.
+    void SetSQLTest();
+    void ChainDetails();
     TZyDataSet &Query(const QString &name) const;
 };
 

@@ -23,7 +23,7 @@ TfmQrlSearchSper::TfmQrlSearchSper(QWidget *parent)
     Body()->addWidget(ckTutti);
     GetDataSet().PacketRecords = -1;
     cbSchoolType->OnChange.Add(this, [this] { SetSchoolTypeCod(cbSchoolType->currentText()); });
-    Connect(ckTutti, &QCheckBox::clicked, this, [this] { RefreshSperimentaz(); });
+    Connect(ckTutti, &QCheckBox::clicked, this, [this] { RefreschSperimentazioni(); });
 }
 
 void TfmQrlSearchSper::FormCreate()
@@ -56,5 +56,11 @@ void TfmQrlSearchSper::FormActivate()
 
 void TfmQrlSearchSper::RefreshSperimentaz()
 {
-    GetDataSet().Reopen({{"sSpzTipoScuola", schoolType}, {"iLocked", BoolToInt(ckTutti->isChecked())}});
+    GetDataSet().Params.Add("sSpzTipoScuola", schoolType);
+    RefreschSperimentazioni();
+}
+
+void TfmQrlSearchSper::RefreschSperimentazioni()
+{
+    GetDataSet().Reopen({{"iLocked", BoolToInt(ckTutti->isChecked())}});
 }

@@ -22,7 +22,10 @@ protected:
     void FormActivate() override;
 
 private:
+    /// Lists the type in force.
     void RefreshSperimentaz();
+    /// Lists the predefined rows, or the school's own, as the check box says.
+    void RefreschSperimentazioni();
 
     TZyComboBox *const cbSchoolType;
     QCheckBox *const ckTutti;

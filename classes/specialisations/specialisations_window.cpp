@@ -26,6 +26,7 @@ TfrqrlSpecializzazioni::TfrqrlSpecializzazioni(QWidget *parent)
     }
     page.Text("xdesSpzDescr", "Descrizione", "sSpzDescr")->SetWidth(400);
 
+    xoaCustom->widgetForAction(xacInsert)->setObjectName("obInsert");
     xoaCustom->addSeparator();
     xoaCustom->addWidget(Named<TfrqrlRicerca>("frqrlRicerca", this, *xdsMain, *grFrame));
 }

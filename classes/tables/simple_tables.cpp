@@ -5,7 +5,8 @@ namespace {
 constexpr auto text = TZySimpleTabProp::Type::Text;
 constexpr auto number = TZySimpleTabProp::Type::Number;
 
-void KeepTypedCase(TZyCustomDBEdit &edit)
+/// Keeps the case that the clerk types.
+void TabsCtrlCreate(TZyCustomDBEdit &edit)
 {
     edit.SetUpperCase(false);
 }
@@ -43,7 +44,7 @@ const SimpleTable simpleTables[] = {
         FROM TSez_Sezioni
         WHERE dDelete IS NULL
         ORDER BY sSezLDesc)",
-     {{"sSezLDesc", "Descrizione", text, 100, KeepTypedCase},
+     {{"sSezLDesc", "Descrizione", text, 100, TabsCtrlCreate},
       {"sSezSDesc", "Sigla", text, 50},
       {"sSezSidi", "Sigla SIDI", text, 50}}},
     {ttSperim,

@@ -86,7 +86,7 @@ TfrqrsClsMatCmp::TfrqrsClsMatCmp(QWidget *parent) : TfrZyBase(parent, "Classi - 
 void TfrqrsClsMatCmp::SetSelectediAnsSesDwgId(int value)
 {
     const WaitCursor hourglass;
-    lvClsSes->Fill(ClassesOfSession(value));
+    LoadClsSes(value);
     tvMatCmp->ShowSession(value);
 }
 
@@ -100,6 +100,11 @@ void TfrqrsClsMatCmp::LayOut()
     QWidget *tree = UnderBar(tvMatCmp, "Barra dell'albero", tools);
     tools->actions().last()->menu()->addMenu("Operazioni")->addAction(tvMatCmp->acDelNode);
     Body()->addWidget(Split(Qt::Horizontal, {{classes, 4}, {subjects, 5}, {components, 5}, {tree, 7}}), 1);
+}
+
+void TfrqrsClsMatCmp::LoadClsSes(int iAnsSesDwgId)
+{
+    lvClsSes->Fill(ClassesOfSession(iAnsSesDwgId));
 }
 
 void TfrqrsClsMatCmp::LoadMatCls()

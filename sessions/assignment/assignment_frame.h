@@ -18,6 +18,7 @@ public:
 
 private:
     void LayOut();
+    void LoadClsSes(int iAnsSesDwgId);
     void LoadMatCls();
     void LoadCmpSca();
     void Apply();

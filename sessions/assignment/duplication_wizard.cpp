@@ -17,6 +17,7 @@ TfmqrsCloneClsMatCmp::TfmqrsCloneClsMatCmp(QWidget *parent, int sourceSession, c
     : ClassDuplicationWizard(parent, wording, years), OldiAnsSesDwgId(sourceSession),
       cbNewSessione(new TZyComboBox(this, "cbNewSessione"))
 {
+    setObjectName("fmqrsCloneClsMatCmp");
     for (const Record &row : ClassesOfSession(OldiAnsSesDwgId))
         clSelectClassi->Add({ToInteger(row["iClsId"]), row["sClsDesc"].toString()}, true);
     AddTargetList("Sessione in cui duplicare le classi/materie/componenti", cbNewSessione);

@@ -11,7 +11,7 @@ const auto sessionsSql = R"(
     WHERE held.iDwgId = :iDwgId AND held.iAnsId = :iAnsId
     ORDER BY held.iAnsSesDwgOrdine)";
 
-const auto classesSql = R"(
+const auto quSelClassi = R"(
     SELECT TClsSes.iClsSesId, cls.sClsDesc, cls.iClsId
     FROM TClsSes
     JOIN VCls_Classi cls ON cls.iClsId = TClsSes.iClsId
@@ -29,5 +29,5 @@ void LoadSessioni(TZyComboBox &list, int iAnsId)
 
 std::vector<Record> ClassesOfSession(int iAnsSesDwgId)
 {
-    return SelectRows(*qqoZyGlobConn, classesSql, {{"iAnsSesDwgId", iAnsSesDwgId}});
+    return SelectRows(*qqoZyGlobConn, quSelClassi, {{"iAnsSesDwgId", iAnsSesDwgId}});
 }

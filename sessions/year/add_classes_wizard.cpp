@@ -57,6 +57,7 @@ const auto insertSql = R"(
 TfmqrsWizClsSes::TfmqrsWizClsSes(QWidget *parent)
     : TfmZyWizard(parent, "Seleziona le classi da associare"), session(*dmqrsDataSets->xqcAnsSesDwg)
 {
+    setObjectName("fmqrsWizClsSes");
     HelpFile = qrsFileHelp;
     HelpContext = 900;
     CreateClassesPage();
