@@ -53,6 +53,7 @@ TfrqrsClsSes::TfrqrsClsSes(QWidget *parent) : TfrZyDBRWGrid(parent, "Classi")
     AddSeparator();
     auto *aAddCls = AddAction("aAddCls", {"Aggiungi classi ...", "Aggiunge classi in automatico", "CLASSISMALL"},
                               [this] { AddClasses(); });
+    aAddCls->setIconText(aAddCls->text()); // or the button would drop the dots
     aAddCls->EnabledWhen([this] { return !xdsMain->IsEditing() && xdsMain->CanInsert(); });
 }
 

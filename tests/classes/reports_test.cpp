@@ -29,9 +29,10 @@ protected:
 
 TEST_F(Reports, ListTheLookupTables)
 {
+    Sql("UPDATE TMatRma SET iMatId_p = NULL WHERE iMatId = :id", {{"id", subject::law}});
     const std::pair<QString, TZyFieldValue> expected[] = {
         {"frdMaterie", {{"sMatLDesc", "CONVERSAZIONE FRANCESE"}, {"sMatLDesc_p", "FRANCESE"}, {"sAdiSDesc", "UMA"}}},
-        {"frdMaterie", {{"sMatLDesc", "DIRITTO"}, {"sAdiLDesc", {}}}},
+        {"frdMaterie", {{"sMatLDesc", "DIRITTO"}, {"sMatLDesc_p", {}}, {"sAdiLDesc", {}}}},
         {"frdOreSettimanali", {{"sOanLDesc", "2 ORE"}, {"iOanAnnuali", 66}}},
         {"frdAreeDisciplinari", {{"sAdiSDesc", "ESP"}}},
         {"frdAnniCorso", {{"sAcsLDesc", "TERZA"}, {"iAcsAnnoCorso", 3}}},
