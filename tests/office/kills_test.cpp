@@ -35,14 +35,22 @@ void PrintTally(const Tally &tally)
         std::cout << "kills " << outcome.toStdString() << ": " << kills << '\n';
 }
 
-/// A kill can leave a page that was taken and never used, or a stale hint that a page is swept. The validation counts
-/// those among its warnings, and damage among its errors.
+/// A kill can leave a page that was taken and never used, or a stale hint that a page is swept: those are warnings.
+/// In the middle of a commit it can also leave rows of the dead transaction without their index entries, which the
+/// validation calls errors. A sweep removes such rows, and cannot mend the index of one that was committed.
 void ExpectNoDamage(const ConnectionSettings &database, Tally &tally)
 {
-    static const QRegularExpression warnings(R"(^Summary of validation errors( Number of [a-z ]+ warnings : \d+)+$)");
+    static const QRegularExpression harmless(
+        R"(^(Summary of validation errors( Number of [a-z ]+ warnings : \d+)+)?$)");
     const QString findings = ValidationOf(database);
-    EXPECT_TRUE(findings.isEmpty() || warnings.match(findings).hasMatch()) << findings;
-    ++tally[findings.isEmpty() ? "followed by a silent validation" : "followed by warnings of the validation"];
+    if (harmless.match(findings).hasMatch()) {
+        ++tally[findings.isEmpty() ? "followed by a silent validation" : "followed by warnings"];
+        return;
+    }
+    ++tally["followed by errors before a sweep"];
+    EXPECT_EQ(RunTool("gfix", {"-sweep", database.database}, database).output, "");
+    const QString remaining = ValidationOf(database);
+    EXPECT_TRUE(harmless.match(remaining).hasMatch()) << findings << "\nand after a sweep: " << remaining;
 }
 
 const Job saving("Saving", [](Desk &desk, const QStringList &arguments) {
