@@ -40,7 +40,7 @@ QString Unquoted(const QString &name)
 
 MailAddress ParseAddress(const QString &entry)
 {
-    static const QString address = R"((?<address>[^\s\p{C}<>(),;"\\]+))";
+    static const QString address = R"((?<address>[^\p{Z}\p{C}<>(),;"\\]+))";
     static const QRegularExpression forms[] = {
         QRegularExpression(R"(\A(?<name>[^\r\n]*)<)" + address + R"(>\z)"),
         QRegularExpression(R"(\A)" + address + R"( *(\((?<name>[^\r\n]*)\))?\z)"),

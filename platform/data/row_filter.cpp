@@ -26,7 +26,8 @@ bool Like(QStringView text, QStringView pattern, std::optional<QChar> escape)
                 continue;
             }
             if (at < text.size() && (text[at] == wanted || (!escaped && wanted == '_'))) {
-                ++at;
+                // An emoji is one character in two units.
+                at += wanted == '_' && text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
                 patternAt += escaped ? 2 : 1;
                 continue;
             }
