@@ -2,9 +2,8 @@
 
 #include "addon/communications/settings_text.h"
 #include "platform/controls/appearance.h"
+#include "platform/controls/edits.h"
 #include "platform/controls/widgets.h"
-
-#include <QRegularExpressionValidator>
 
 void SettingsPage::Show(const QStringList &settings)
 {
@@ -56,7 +55,7 @@ Tfrxcomm_smtp::Tfrxcomm_smtp(QWidget *parent) : SettingsPage(parent)
     PageBuilder server = page.Group("paServer");
     edSmtpServer = server.Add("Server SMTP", Box("edSmtpServer", SMTP_SERVER));
     edSmtpPort = server.Beside().Add("Porta", PortBox("edSmtpPort", SMTP_PORT));
-    edSmtpPort->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,5}"), this));
+    LimitToDigits(*edSmtpPort, 5);
     ckSmtpUseLogin = server.Add({}, Named<QCheckBox>("ckSmtpUseLogin", "Usa nome-utente e password"));
     edSmtpLoginName = server.Add("Nome utente", Box("edSmtpLoginName", SMTP_USERNAME));
     edSmtpPassword = server.Add("Password", PasswordBox("edSmtpPassword", SMTP_USERPASS));

@@ -2,6 +2,7 @@
 
 #include "classes/data_sets.h"
 #include "classes/specialisations/quick_search.h"
+#include "platform/controls/edits.h"
 #include "platform/controls/guard.h"
 
 QPointer<TfmqrlSpecializzazioni> fmqrlSpecializzazioni;
@@ -48,8 +49,8 @@ void TfrqrlSpecializzazioni::SetUpSchoolTypes()
     cbTipoScuola->setInsertPolicy(QComboBox::NoInsert);
     cbTipoScuola->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QLineEdit *edit = cbTipoScuola->lineEdit();
-    edit->setMaxLength(2);
     SetUpperCase(*edit);
+    LimitToCharacters(*edit, 2);
     Connect(cbTipoScuola, &QComboBox::editTextChanged, this, [this] { cbTipoScuolaChange(); });
     Connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
 }

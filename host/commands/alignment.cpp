@@ -4,6 +4,7 @@
 #include "host/commands/commands.h"
 #include "host/main_window.h"
 #include "platform/controls/appearance.h"
+#include "platform/controls/edits.h"
 #include "platform/controls/guard.h"
 #include "platform/controls/widgets.h"
 #include "platform/data/context.h"
@@ -16,7 +17,6 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QProgressDialog>
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -48,7 +48,7 @@ public:
         lines->addRow("Versione attuale", new QLabel(version));
         lines->addRow("&Versione richiesta", edVersion);
         edVersion->setPlaceholderText("MMmmrr");
-        edVersion->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{6}"), this));
+        LimitToDigits(*edVersion, 6);
         edVersion->setMaximumWidth(Scaled(70));
         AddFolder("Cartella dei file &delta", edDeltas);
         AddFolder("Cartella dei &log", edLogs);
@@ -63,7 +63,7 @@ protected:
     bool FormCloseQuery() override
     {
         if (Result() == mrOk) {
-            Demand(edVersion, edVersion->hasAcceptableInput(), "La versione è di sei cifre, nel formato MMmmrr.");
+            Demand(edVersion, edVersion->text().size() == 6, "La versione è di sei cifre, nel formato MMmmrr.");
             Demand(edVersion, edVersion->text() > version,
                    "La versione richiesta deve essere successiva a quella attuale.");
             for (QLineEdit *folder : {edDeltas, edLogs})

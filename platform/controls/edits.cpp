@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QStringListModel>
+#include <QTimer>
 #include <QToolTip>
 #include <QValidator>
 
@@ -30,6 +31,36 @@ public:
         return Acceptable;
     }
 };
+
+class PatternValidator : public QRegularExpressionValidator
+{
+public:
+    PatternValidator(const QString &pattern, QLineEdit &edit)
+        : QRegularExpressionValidator(QRegularExpression(pattern), &edit), former(edit.validator())
+    {
+    }
+
+    State validate(QString &text, int &position) const override
+    {
+        if (former)
+            former->validate(text, position);
+        return QRegularExpressionValidator::validate(text, position);
+    }
+
+private:
+    QPointer<const QValidator> former;
+};
+
+QString AtMostCharacters(int count)
+{
+    return QString("Al più %1 caratteri.").arg(count);
+}
+
+void LimitTyping(QLineEdit &edit, const QString &pattern, const QString &refusal)
+{
+    edit.setValidator(new PatternValidator(pattern, edit));
+    Connect(&edit, &QLineEdit::inputRejected, &edit, [&edit, refusal] { ShowRefusal(edit, refusal); });
+}
 
 bool IsEnter(const QKeyEvent &event)
 {
@@ -52,6 +83,23 @@ void SetUpperCase(QLineEdit &edit, bool on)
     edit.setValidator(on ? new CapitalsValidator(&edit) : nullptr);
 }
 
+void ShowRefusal(QLineEdit &edit, const QString &refusal)
+{
+    // After the key's other effects, since a list of proposals that opens would take the tip away.
+    QTimer::singleShot(
+        0, &edit, [&edit, refusal] { QToolTip::showText(edit.mapToGlobal(edit.rect().bottomLeft()), refusal, &edit); });
+}
+
+void LimitToCharacters(QLineEdit &edit, int count)
+{
+    LimitTyping(edit, QString(".{0,%1}").arg(count), AtMostCharacters(count));
+}
+
+void LimitToDigits(QLineEdit &edit, int count)
+{
+    LimitTyping(edit, QString("[0-9]{0,%1}").arg(count), QString("Solo cifre, al più %1.").arg(count));
+}
+
 TZyCustomDBEdit::TZyCustomDBEdit(QWidget *parent, const QString &name) : QLineEdit(parent), FieldEditor(this)
 {
     setObjectName(name);
@@ -59,7 +107,7 @@ TZyCustomDBEdit::TZyCustomDBEdit(QWidget *parent, const QString &name) : QLineEd
     Connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
     Connect(this, &QLineEdit::inputRejected, this, [this] {
         overflowed = text() != textBeforeEdit;
-        QToolTip::showText(mapToGlobal(rect().bottomLeft()), QString("Al più %1 caratteri.").arg(maxLength()), this);
+        ShowRefusal(*this, AtMostCharacters(maxLength()));
     });
 }
 

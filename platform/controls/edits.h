@@ -9,6 +9,12 @@ class QStringListModel;
 
 /// Makes a line edit turn what is typed into capitals, or stop doing so.
 void SetUpperCase(QLineEdit &edit, bool on = true);
+/// Says under the edit why it did not take what was typed, without interrupting the clerk.
+void ShowRefusal(QLineEdit &edit, const QString &refusal);
+/// These two have a plain line edit refuse a key or a whole paste, and say why; Qt's own limit would cut in silence.
+/// The edit goes on making capitals if it did so.
+void LimitToCharacters(QLineEdit &edit, int count);
+void LimitToDigits(QLineEdit &edit, int count);
 
 /// A one-line edit of a field. Tab and Enter validate it and move on; a value that is refused keeps the focus.
 class TZyCustomDBEdit : public QLineEdit, public FieldEditor

@@ -93,9 +93,12 @@ void TZyDBLookupEdit::keyPressEvent(QKeyEvent *event)
 {
     const bool passes = event->key() == Qt::Key_F8 || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (typingAllowed || passes)
-        TZyCustomDBEdit::keyPressEvent(event);
-    else
-        event->ignore();
+        return TZyCustomDBEdit::keyPressEvent(event);
+    const bool wouldWrite = event->matches(QKeySequence::Paste) ||
+                            std::ranges::any_of(event->text(), [](QChar each) { return each >= ' '; });
+    if (wouldWrite && !isReadOnly())
+        ShowRefusal(*this, "Premere F8 per scegliere.");
+    event->ignore();
 }
 
 TZySQLConnection &TZyDBLookupEdit::Connection() const

@@ -1,6 +1,7 @@
 #include "registry/filter/filter_steps.h"
 
 #include "platform/controls/appearance.h"
+#include "platform/controls/edits.h"
 #include "platform/controls/widgets.h"
 #include "registry/filter/filter_queries.h"
 
@@ -128,7 +129,7 @@ BirthYearStep::BirthYearStep()
     cbBYop->addItems({"TUTTI", "<", "<=", "=", ">", ">="});
     cbBYop->OnChange.Add(this, [this] { mdBY->setEnabled(cbBYop->currentIndex() > 0); });
     mdBY->setEnabled(false);
-    mdBY->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,4}"), mdBY));
+    LimitToDigits(*mdBY, 4);
     mdBY->setMaximumWidth(Scaled(60));
 
     auto *group = new QGroupBox("Anno di nascita: ", this);

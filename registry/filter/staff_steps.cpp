@@ -1,5 +1,6 @@
 #include "registry/filter/staff_steps.h"
 
+#include "platform/controls/edits.h"
 #include "platform/controls/widgets.h"
 #include "registry/data/query_support.h"
 #include "registry/filter/filter_queries.h"
@@ -57,8 +58,8 @@ StaffStep::StaffStep(TZySQLConnection &connection)
     QHBoxLayout *codes = AddGroup(column, "Codice Anagrafico");
     AddLabelled(codes, "Da:", edMatrFrom);
     AddLabelled(codes, "a:", edMatrTo);
-    edMatrFrom->setMaxLength(10);
-    edMatrTo->setMaxLength(10);
+    LimitToCharacters(*edMatrFrom, 10);
+    LimitToCharacters(*edMatrTo, 10);
 
     auto *posts = new QFormLayout;
     posts->addRow("Categoria", cbCatLiq);
