@@ -156,6 +156,12 @@ void Clerk::TypeHere(const QString &text)
     Settle();
 }
 
+void Clerk::Paste(const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    Key("Ctrl+V");
+}
+
 void Clerk::Key(const QString &keys)
 {
     for (const QString &key : keys.split(", ")) {
@@ -342,10 +348,15 @@ void Clerk::Answer(QDialog &dialog)
         const auto found = std::ranges::find_if(expectations, [&](const Expectation &each) {
             return each.text.isEmpty() ? !dynamic_cast<QMessageBox *>(&dialog) : said.contains(each.text);
         });
-        if (found == expectations.end())
+        Expectation expectation;
+        if (found != expectations.end()) {
+            expectation = *found;
+            expectations.erase(found);
+        } else if (otherSteps) {
+            expectation.Then([&] { otherSteps(dialog); });
+        } else {
             Fail("did not expect this dialog");
-        const Expectation expectation = std::move(*found);
-        expectations.erase(found);
+        }
         if (expectation.steps)
             expectation.steps();
         else

@@ -39,6 +39,8 @@ public:
 
     /// Announces a dialog whose title or text contains this.
     Expectation &Expect(const QString &text);
+    /// For a test that cannot know its dialogs: these steps close each one that was not announced.
+    void AnswerOthers(std::function<void(QDialog &)> steps) { otherSteps = std::move(steps); }
 
     /// Runs a command of the main menu.
     void Open(const QString &caption);
@@ -54,6 +56,8 @@ public:
     void Type(const QString &edit, const QString &text);
     /// Types wherever the focus is.
     void TypeHere(const QString &text);
+    /// Pastes wherever the focus is.
+    void Paste(const QString &text);
     /// Presses keys wherever the focus is: "F8", "Ctrl+S", "Tab, Tab, Return".
     void Key(const QString &keys);
     /// Chooses an item of a drop-down list.
@@ -99,4 +103,5 @@ private:
 
     QMainWindow &window;
     std::list<Expectation> expectations;
+    std::function<void(QDialog &)> otherSteps;
 };
