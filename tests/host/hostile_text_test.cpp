@@ -50,6 +50,33 @@ std::string Describe(const QString &edit, const Entry &entry)
     return (edit + (entry.pasted ? ", pasting " : ", typing ") + entry.text.left(20)).toStdString();
 }
 
+/// Notices a tip as it appears: with no window manager it may not stay for long.
+class TipWatcher : public QObject
+{
+public:
+    TipWatcher() { qApp->installEventFilter(this); }
+
+    bool Seen() const { return seen; }
+
+    void Forget()
+    {
+        seen = false;
+        for (QWidget *tip : QApplication::topLevelWidgets()) {
+            if (tip->inherits("QTipLabel"))
+                delete tip;
+        }
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        seen = seen || (event->type() == QEvent::Show && watched->inherits("QTipLabel"));
+        return false;
+    }
+
+private:
+    bool seen = false;
+};
+
 } // namespace
 
 /// The parameter is the share of the windows that a test takes, so that CTest can try them side by side.
@@ -265,7 +292,7 @@ private:
         edit.selectAll();
         const QString before = edit.text();
         told.clear();
-        ForgetTip();
+        tips.Forget();
         if (entry.pasted)
             clerk.Paste(entry.text);
         else
@@ -273,8 +300,7 @@ private:
 
         const QString shown = edit.text();
         if (!SameButForCapitals(shown, entry.text)) {
-            EXPECT_FALSE(told.isEmpty() && QToolTip::text().isEmpty())
-                << "silently became " << qPrintable(shown.left(40));
+            EXPECT_TRUE(!told.isEmpty() || tips.Seen()) << "silently became " << qPrintable(shown.left(40));
             EXPECT_TRUE(!entry.pasted || shown == before) << "a part of it was pasted";
         }
         return shown;
@@ -288,14 +314,6 @@ private:
         if (reached.size() > keys)
             clerk.Paste(reached.chopped(keys));
         clerk.TypeHere(reached.right(keys));
-    }
-
-    static void ForgetTip()
-    {
-        for (QWidget *tip : QApplication::topLevelWidgets()) {
-            if (tip->inherits("QTipLabel"))
-                delete tip;
-        }
     }
 
     void Answer(QDialog &dialog)
@@ -319,6 +337,7 @@ private:
         (box.button(QMessageBox::Yes) ? box.button(QMessageBox::Yes) : box.button(QMessageBox::Ok))->click();
     }
 
+    TipWatcher tips;
     QStringList told; ///< the messages and the titles of the dialogs since it was last cleared
     std::function<void(QDialog &)> visitNextDialog;
 };

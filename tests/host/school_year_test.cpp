@@ -163,7 +163,7 @@ protected:
 
         AppointTeacher("TEDESCO");
         EXPECT_THAT(StoredRows(R"(
-            SELECT EXTRACT(YEAR FROM council.dStart) - :firstYear, sClsDesc, sMatLDesc
+            SELECT EXTRACT(YEAR FROM council.dStart) - CAST(:firstYear AS INTEGER), sClsDesc, sMatLDesc
             FROM TClsMatAna council JOIN VCls_Classi USING (iClsId) JOIN TMat_Materie USING (iMatId)
             ORDER BY 1, 3)",
                                {{"firstYear", YearText(0).left(4)}}),
