@@ -27,7 +27,8 @@ QString OutermostCode(const QString &sql)
 
 StatementShape ShapeOf(const QString &statement)
 {
-    static const QRegularExpression opening(R"(^\s*(?:(INSERT)\s+INTO|(DELETE)\s+FROM|UPDATE)\s+(\w+))");
+    static const QRegularExpression opening(
+        R"(^\s*(?:(INSERT)\s+INTO|(DELETE\s+FROM|MERGE\s+INTO(?=[\s\S]*\bTHEN\s+DELETE\s*$))|UPDATE)\s+(\w+))");
     static const QRegularExpression currentKey(R"((\w+)\s*(?:=|LIKE)\s*:ZYCURRID\b)");
     const QString code = CodeOf(statement).toUpper();
     const auto match = opening.match(code);

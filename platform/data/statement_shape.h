@@ -13,7 +13,7 @@ struct StatementShape
     QString currentKeyColumn; ///< the column that the statement compares with :ZYCURRID, if it does
 };
 
-/// Raises when the text is not an INSERT, an UPDATE or a DELETE.
+/// Raises when the text is not an INSERT, an UPDATE or a DELETE. A MERGE that ends in THEN DELETE counts as one.
 StatementShape ShapeOf(const QString &statement);
 
 /// The first table after the SELECT's own FROM, sub-selects aside.

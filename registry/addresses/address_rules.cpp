@@ -10,13 +10,15 @@ namespace {
 
 const QDate sinceAlways(1, 1, 1);
 
+// These queries must begin from the links. A "+ 0" closes every other way to the optimiser: see docs/performance.md.
+
 const auto addressesSql = R"(
     SELECT anaabt.iAnaAbtId, anaabt.iAnaId, abtloc.iAbtLocId, loc.iLocId, abt.iAbtId, comcap.iComCapId, srpc.iSrpcId,
            srpc.iStaId, loc.sLocSDesc, abt.sAbtIndirizzo, com.sComDesc, stacom.sComStaDesc AS sComProv,
            srpc.sSrpcCodCata, cap.sCapValue, fraqua.sFraQuaDesc, sta.sStaLDesc
-    FROM TAbtLoc abtloc
-    JOIN TAnaAbt anaabt ON anaabt.iAnaAbtId = abtloc.iAnaAbtId
-    JOIN TLoc_Locazioni loc ON loc.iLocId = abtloc.iLocId
+    FROM TAnaAbt anaabt
+    JOIN TAbtLoc abtloc ON abtloc.iAnaAbtId = anaabt.iAnaAbtId + 0
+    JOIN TLoc_Locazioni loc ON loc.iLocId = abtloc.iLocId + 0
     LEFT JOIN TAbt_Abitaz abt ON abt.iAbtId = anaabt.iAbtId
     LEFT JOIN TComCap comcap ON comcap.iComCapId = abt.iComCapId
     LEFT JOIN TSrpc srpc ON srpc.iSrpcId = comcap.iSrpcId
@@ -49,8 +51,10 @@ const QStringList updateList = {
 /// The sweeps cover every subject, since deleting a subject leaves its addresses behind.
 const QStringList deleteList = {
     "DELETE FROM TAbtLoc WHERE iAbtLocId = :iAbtLocId",
-    R"(DELETE FROM TAbtLoc
-       WHERE iLocId = :iLocId AND iAnaAbtId IN (SELECT iAnaAbtId FROM TAnaAbt WHERE iAbtId = :iAbtId))",
+    R"(MERGE INTO TAbtLoc abtloc
+       USING (SELECT iAnaAbtId FROM TAnaAbt WHERE iAbtId = :iAbtId) link
+           ON abtloc.iAnaAbtId = link.iAnaAbtId + 0 AND abtloc.iLocId + 0 = :iLocId
+       WHEN MATCHED THEN DELETE)",
     "DELETE FROM TAnaAbt link WHERE NOT EXISTS (SELECT 1 FROM TAbtLoc WHERE iAnaAbtId = link.iAnaAbtId)",
     "DELETE FROM TAbt_Abitaz abt WHERE NOT EXISTS (SELECT 1 FROM TAnaAbt WHERE iAbtId = abt.iAbtId)",
 };
@@ -67,16 +71,16 @@ const QString textsOfPlaceSql = R"(
 const auto sharersSql = R"(
     SELECT ana.iAnaId, ana.sAnaCognome || ' ' || ana.sAnaNome AS Nome, ana.dAnaNascita, loc.sLocSDesc AS Tipo
     FROM TAnaAbt anaabt
-    JOIN TAna_Anagrafiche ana ON ana.iAnaId = anaabt.iAnaId
-    JOIN TAbtLoc abtloc ON abtloc.iAnaAbtId = anaabt.iAnaAbtId
-    JOIN TLoc_Locazioni loc ON loc.iLocId = abtloc.iLocId
+    JOIN TAna_Anagrafiche ana ON ana.iAnaId = anaabt.iAnaId + 0
+    JOIN TAbtLoc abtloc ON abtloc.iAnaAbtId = anaabt.iAnaAbtId + 0
+    JOIN TLoc_Locazioni loc ON loc.iLocId = abtloc.iLocId + 0
     WHERE anaabt.iAbtId = :iAbtId AND anaabt.iAnaId <> :iAnaId AND loc.iLocId = COALESCE(:iLocId, loc.iLocId))";
 
 const QString addressOfTypeSql = R"(
     SELECT anaabt.iAbtId
     FROM TAnaAbt anaabt
-    JOIN TAbtLoc abtloc ON abtloc.iAnaAbtId = anaabt.iAnaAbtId
-    WHERE anaabt.iAnaId = :iAnaId AND abtloc.iLocId = :iLocId)";
+    JOIN TAbtLoc abtloc ON abtloc.iAnaAbtId = anaabt.iAnaAbtId + 0
+    WHERE anaabt.iAnaId = :iAnaId AND abtloc.iLocId + 0 = :iLocId)";
 
 const auto stillOpen = R"(
       AND anaabt.dDelete IS NULL AND anaabt.dEnd IS NULL AND abtloc.dDelete IS NULL AND abtloc.dEnd IS NULL)";

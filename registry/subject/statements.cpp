@@ -52,6 +52,17 @@ const auto insertStudyTitleSql = R"(
     INSERT INTO TAnaTsd (iAnaTsdId, iTsdLegTsdId, iAnaId, dStart)
     VALUES (:ZYGENID, :iTsdLegTsdId, :iAnaId, '0001/01/01'))";
 
+/// Deletes the rows of a table that belong to the subject's links. With IN, or without the "+ 0", Firebird would
+/// read the whole table.
+QString DeleteUnderLinks(const QString &table, const QString &links, const QString &linkKey)
+{
+    const QString sql = R"(
+        MERGE INTO %1 owned
+        USING (SELECT %3 FROM %2 WHERE iAnaId = :ZYCURRID) link ON owned.%3 = link.%3 + 0
+        WHEN MATCHED THEN DELETE)";
+    return sql.arg(table, links, linkKey);
+}
+
 } // namespace
 
 const CollectionSql subjectSql = {
@@ -67,8 +78,8 @@ const CollectionSql subjectSql = {
         {
             "DELETE FROM TTel_Telefono WHERE iAnaId = :ZYCURRID",
             "DELETE FROM TEml_Email WHERE iAnaId = :ZYCURRID",
-            "DELETE FROM TAnaPta WHERE iAnaGptId IN (SELECT iAnaGptId FROM TAnaGpt WHERE iAnaId = :ZYCURRID)",
-            "DELETE FROM TAnaTut WHERE iAnaGptId IN (SELECT iAnaGptId FROM TAnaGpt WHERE iAnaId = :ZYCURRID)",
+            DeleteUnderLinks("TAnaPta", "TAnaGpt", "iAnaGptId"),
+            DeleteUnderLinks("TAnaTut", "TAnaGpt", "iAnaGptId"),
             "DELETE FROM TAnaGpt WHERE iAnaId = :ZYCURRID",
             "DELETE FROM TAnaClsCon WHERE iAnaId = :ZYCURRID",
             "DELETE FROM TAnaPer_Personale WHERE iAnaCagId = :iAnaCagId",
@@ -77,7 +88,7 @@ const CollectionSql subjectSql = {
             "DELETE FROM TAnaRel WHERE iAnaId = :ZYCURRID",
             "DELETE FROM TAnaGre WHERE iAnaId = :ZYCURRID",
             "DELETE FROM TAnaCitt WHERE iAnaId = :ZYCURRID",
-            "DELETE FROM TAbtLoc WHERE iAnaAbtId IN (SELECT iAnaAbtId FROM TAnaAbt WHERE iAnaId = :ZYCURRID)",
+            DeleteUnderLinks("TAbtLoc", "TAnaAbt", "iAnaAbtId"),
             "DELETE FROM TAnaAbt WHERE iAnaId = :ZYCURRID",
             "DELETE FROM TAnaStc WHERE iAnaId = :ZYCURRID",
             "DELETE FROM TAnaTsd WHERE iAnaId = :ZYCURRID",
