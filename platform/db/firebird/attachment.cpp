@@ -1,5 +1,6 @@
 #include "platform/db/firebird/attachment.h"
 
+#include "platform/db/firebird/observer.h"
 #include "platform/db/firebird/statement.h"
 #include "platform/db/firebird/status.h"
 
@@ -69,7 +70,15 @@ QByteArray ParameterBlock(const ConnectionSettings &settings, Attachment::Mode m
     return block;
 }
 
+void Report(Observer::Step step)
+{
+    if (observer)
+        observer->Took(step);
+}
+
 } // namespace
+
+Observer *observer = nullptr;
 
 Attachment::Attachment(const ConnectionSettings &settings, Mode mode)
 {
@@ -86,6 +95,7 @@ Attachment::Attachment(const ConnectionSettings &settings, Mode mode)
         isc_attach_database(status, 0, name.constData(), &handle, size, block.constData());
     if (status.Failed())
         throw status.OpeningError(settings.database);
+    Report(Observer::Step::Attach);
 }
 
 Attachment::~Attachment()
@@ -119,6 +129,7 @@ void Attachment::StartWriting()
 {
     Start(writing, {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait,
                     isc_tpb_lock_timeout, 1, lockWaitSeconds});
+    Report(Observer::Step::Start);
 }
 
 void Attachment::Commit()
@@ -126,6 +137,7 @@ void Attachment::Commit()
     Status status;
     isc_commit_transaction(status, &writing);
     Check(status);
+    Report(Observer::Step::Commit);
 }
 
 void Attachment::Rollback() noexcept
@@ -137,6 +149,7 @@ void Attachment::Rollback() noexcept
     // A transaction that cannot be ended would hold its locks for good; leaving the session ends it.
     lost = lost || status.Failed();
     writing = 0;
+    Report(Observer::Step::Rollback);
 }
 
 void Attachment::Drop() noexcept

@@ -1,6 +1,7 @@
 #include "platform/db/firebird/statement.h"
 
 #include "platform/db/firebird/attachment.h"
+#include "platform/db/firebird/observer.h"
 #include "platform/db/firebird/status.h"
 
 #include <utility>
@@ -23,7 +24,7 @@ int ItemValue(const char *item)
 
 } // namespace
 
-Statement::Statement(const std::shared_ptr<Attachment> &attachment, const QString &sql) : owner(attachment)
+Statement::Statement(const std::shared_ptr<Attachment> &attachment, const QString &sql) : owner(attachment), text(sql)
 {
     try {
         Prepare(*attachment, sql);
@@ -62,6 +63,8 @@ int Statement::Execute(const QVariantList &values, const QStringList &names)
     isc_dsql_execute2(status, attachment->Transaction(), &handle, SQL_DIALECT_V6, input.Descriptor(),
                       returnsRow ? output.Descriptor() : nullptr);
     attachment->Check(status);
+    if (observer)
+        observer->Executed(*this, *input.Descriptor());
     cursorOpen = IsSelect();
     if (returnsRow)
         returnedRow = output.Read(*attachment);
@@ -76,7 +79,10 @@ std::optional<QVariantList> Statement::Fetch()
     constexpr ISC_STATUS noMoreRows = 100;
     const auto attachment = Owner();
     Status status;
-    if (isc_dsql_fetch(status, &handle, SQL_DIALECT_V6, output.Descriptor()) == noMoreRows) {
+    const bool found = isc_dsql_fetch(status, &handle, SQL_DIALECT_V6, output.Descriptor()) != noMoreRows;
+    if (observer)
+        observer->Fetched(*this, found);
+    if (!found) {
         CloseCursor();
         return std::nullopt;
     }

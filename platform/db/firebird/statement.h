@@ -16,6 +16,7 @@ public:
 
     /// Empty once the attachment is closed or lost; the statement is then of no further use.
     std::shared_ptr<Attachment> Owner() const;
+    const QString &Text() const { return text; }
     const std::shared_ptr<const FieldList> &Fields() const { return fields; }
     bool IsSelect() const;
     bool ChangesSchema() const { return type == isc_info_sql_stmt_ddl; }
@@ -33,6 +34,7 @@ private:
     void Release(unsigned short how) noexcept;
 
     std::weak_ptr<Attachment> owner;
+    QString text;
     isc_stmt_handle handle = 0;
     int type = 0;
     Message input;

@@ -1,0 +1,176 @@
+// The registry's daily work, which is on one subject at a time.
+
+#include "bench/operations/operations.h"
+
+#include <QMessageBox>
+#include <QTabWidget>
+
+namespace {
+
+constexpr Target toSave{1.2, 30};
+
+/// The clerk works half-way down the list, which a save must read again as far as her row.
+void OpenOnMiddlePupil(Office &office)
+{
+    office.OpenRegistry(afi_CAG_Alunni);
+    office.Subjects().MoveTo(office.school.size.Pupils() / 2);
+}
+
+void MeasureWriting(
+    Office &office, const QString &name, std::function<Lap()> run, Office::Steps undo = [] {})
+{
+    office.meter.Measure(
+        {.name = name, .target = toSave, .run = std::move(run), .undo = std::move(undo), .singleRow = true});
+}
+
+void MeasureChangedSubject(Office &office)
+{
+    int serial = 0;
+    MeasureWriting(office, "save a changed subject", [&] {
+        const QString code = QString("CODICE%1").arg(++serial);
+        office.clerk.Trigger("frAnaSubject/xacEdit");
+        office.clerk.Type("xdeCodFiscale", code);
+        Lap lap = office.TimeAction("frAnaSubject/xacPost");
+        office.school.Require(1, "TAna_Anagrafiche WHERE sAnaCodFiscale = " + QuotedStr(code));
+        return lap;
+    });
+}
+
+void MeasureChangedAddress(Office &office)
+{
+    int serial = 0;
+    MeasureWriting(office, "save a changed address", [&] {
+        const QString street = QString("VIA NUOVA %1").arg(++serial);
+        office.clerk.Trigger("frAnaAbt/xacEdit");
+        office.clerk.Type("xdeIndi", street);
+        Lap lap = office.TimeAction("frAnaAbt/xacPost");
+        office.school.Require(1, "TAbt_Abitaz WHERE sAbtIndirizzo = " + QuotedStr(street));
+        return lap;
+    });
+}
+
+const QString newcomer = "TAna_Anagrafiche WHERE sAnaCognome = 'MANZI'";
+
+void TypeNewcomer(Clerk &clerk)
+{
+    clerk.Trigger("frAnaSubject/xacInsert");
+    clerk.Type("xdeCognome", "MANZI");
+    clerk.Type("xdeNome", "UGO");
+}
+
+void MeasureNewSubject(Office &office)
+{
+    const auto save = [&] {
+        TypeNewcomer(office.clerk);
+        Lap lap = office.TimeAction("frAnaSubject/xacPost");
+        office.school.Require(1, newcomer);
+        return lap;
+    };
+    const auto remove = [&] {
+        const int subject = office.school.Stored("SELECT iAnaId FROM " + newcomer);
+        for (const char *table : {"TAnaCag", "TAnaStc", "TAna_Anagrafiche"})
+            office.school.Sql(QString("DELETE FROM %1 WHERE iAnaId = :iAnaId").arg(table), {{"iAnaId", subject}});
+    };
+    MeasureWriting(office, "save a new subject", save, remove);
+}
+
+/// The lap runs from the clerk's yes.
+Lap TimeDeletion(Office &office, const QString &frame)
+{
+    std::optional<Stopwatch> watch;
+    office.clerk.Expect("Confermi la cancellazione").Then([&] {
+        QAbstractButton *yes = dynamic_cast<QMessageBox &>(office.clerk.Front()).button(QMessageBox::Yes);
+        watch.emplace();
+        yes->click();
+    });
+    office.clerk.Trigger(frame + "/xacDelete");
+    if (!watch)
+        throw EZyException("Nothing was deleted in " + frame);
+    return watch->Stop();
+}
+
+void MeasureDeletedSubject(Office &office)
+{
+    constexpr int subject = 2000000;
+    const auto add = [&] {
+        const TZyFieldValue key{{"id", subject}};
+        office.school.Sql(R"(INSERT INTO TAna_Anagrafiche (iAnaId, sAnaCognome, sAnaNome, sAnaCognomeNomeIdx)
+                             VALUES (:id, 'MERLI', 'UGO', 'MERLI UGO'))",
+                          key);
+        office.school.Sql("INSERT INTO TAnaCag (iAnaCagId, iAnaId, iCagId) VALUES (:id, :id, 1)", key);
+    };
+    const auto remove = [&] {
+        office.Subjects().Refresh();
+        if (!office.Subjects().Locate({{"iAnaId", subject}}))
+            throw EZyException("The subject to delete is not listed");
+        return TimeDeletion(office, "frAnaSubject");
+    };
+    add();
+    MeasureWriting(office, "delete a subject", remove, add);
+}
+
+void MeasureDeletedAddress(Office &office)
+{
+    const auto add = [&, keys = TZyFieldValue{{"id", 2000000}, {"iAnaId", office.Subjects().Value("iAnaId")}}] {
+        office.school.Sql("INSERT INTO TAbt_Abitaz (iAbtId, sAbtIndirizzo) VALUES (:id, 'VIA BREVE 1')", keys);
+        office.school.Sql("INSERT INTO TAnaAbt (iAnaAbtId, iAnaId, iAbtId) VALUES (:id, :iAnaId, :id)", keys);
+        office.school.Sql("INSERT INTO TAbtLoc (iAbtLocId, iAnaAbtId, iLocId) VALUES (:id, :id, 2)", keys);
+    };
+    const auto remove = [&] {
+        office.clerk.Trigger("frAnaAbt/xacRefresh");
+        office.clerk.Select("frAnaAbt/grFrame", "VIA BREVE 1");
+        return TimeDeletion(office, "frAnaAbt");
+    };
+    add();
+    MeasureWriting(office, "delete an address", remove, add);
+}
+
+void MeasureChangedParent(Office &office)
+{
+    MeasureWriting(office, "save a changed parent link", [&] {
+        office.clerk.Focus("frAnaGpt");
+        office.clerk.Trigger("frAnaGpt/xacEdit");
+        office.clerk.Type("xdlParentela", "NON INDICATA");
+        Lap lap = office.TimeAction("frAnaGpt/xacPost");
+        office.school.Require(1, "TAnaGpt WHERE iGptId = 22");
+        return lap;
+    });
+}
+
+} // namespace
+
+StepTimes MeasureStepping(Office &office, const StepTimes &small)
+{
+    StepTimes times;
+    OpenOnMiddlePupil(office);
+    auto &tabs = office.clerk.Find<QTabWidget>("pcDetailContainer");
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        tabs.setCurrentIndex(tab);
+        const QString caption = tabs.tabText(tab);
+        const double most = small.empty() ? 16 : std::min(16.0, 1.5 * small.at(caption));
+        office.Subjects().MoveTo(office.school.size.Pupils() / 2);
+        times[caption] = office.meter.Measure(
+            {.name = QString("step among %1 subjects, %2").arg(office.school.size.subjects).arg(caption),
+             .target = {.milliseconds = most},
+             .repetitions = 75,
+             .run = [&] { return office.TimeAction("frAnaSubject/xacNext"); },
+             .singleRow = true});
+    }
+    office.clerk.CloseForm();
+    return times;
+}
+
+void MeasureSaving(Office &office)
+{
+    OpenOnMiddlePupil(office);
+    // Living alone, the pupil is spared the question about a shared address.
+    office.school.Sql("UPDATE TAnaAbt SET iAbtId = iAbtId + 1 WHERE iAbtId = :iAnaId AND iAnaId <> :iAnaId",
+                      {{"iAnaId", office.Subjects().Value("iAnaId")}});
+    MeasureChangedSubject(office);
+    MeasureChangedAddress(office);
+    MeasureDeletedAddress(office);
+    MeasureChangedParent(office);
+    MeasureNewSubject(office);
+    MeasureDeletedSubject(office);
+    office.clerk.CloseForm();
+}
