@@ -9,6 +9,7 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 namespace {
 
@@ -57,5 +58,8 @@ QString PwDec(const QString &hex)
 {
     static const QRegularExpression bytesBeforeZero("^((?!00)[0-9A-Fa-f]{2}){0,99}");
     const QByteArray scrambled = QByteArray::fromHex(bytesBeforeZero.match(hex).captured().toLatin1());
-    return scrambled.isEmpty() ? QString() : QString::fromUtf8(Decrypt(scrambled, EncSeed()));
+    if (scrambled.isEmpty())
+        return {};
+    // Not `fromUtf8`, which drops a byte-order mark that was pasted with the password.
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(Decrypt(scrambled, EncSeed()));
 }

@@ -196,5 +196,6 @@ QByteArray DocumentOf(const TXMLDSqlType &script)
         xml.writeEndElement();
     }
     xml.writeEndDocument();
-    return document;
+    // Qt writes a carriage return in a text as it is, and a reader would take it for a line feed.
+    return document.replace('\r', "&#13;");
 }

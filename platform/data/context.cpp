@@ -20,8 +20,8 @@ int GlobalValues::AsInteger(const QString &name) const
 
 QString SettingsFolder()
 {
-    const QString besideProgram = QCoreApplication::applicationDirPath() + "/../etc";
-    return QDir::cleanPath(chosenSettingsFolder.isEmpty() ? besideProgram : chosenSettingsFolder) + '/';
+    const bool chosen = !chosenSettingsFolder.isEmpty();
+    return QDir::cleanPath(chosen ? chosenSettingsFolder : QCoreApplication::applicationDirPath() + "/../etc") + '/';
 }
 
 void SetSettingsFolder(const QString &folder)
