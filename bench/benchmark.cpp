@@ -40,6 +40,7 @@ void Run(const Sizes &sizes, const Meter::Options &options)
     MeasureStart(school);
     Office office(school);
     MeasureStepping(office, smallSteps);
+    MeasureSteppingThroughClasses(office);
     MeasureMemory(office, sizes.windows);
     MeasureOpening(office);
     MeasureSearches(office);

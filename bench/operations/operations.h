@@ -15,6 +15,7 @@ void MeasureSearches(Office &office);
 using StepTimes = std::map<QString, double>;
 /// `small` has the small school's times, or none while those are being taken.
 StepTimes MeasureStepping(Office &office, const StepTimes &small);
+void MeasureSteppingThroughClasses(Office &office);
 void MeasureSaving(Office &office);
 
 void MeasureAssignment(Office &office, int classes);

@@ -1,12 +1,14 @@
-// The registry's daily work, which is on one subject at a time.
+// The daily work, which is on one row at a time.
 
 #include "bench/operations/operations.h"
 
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QtTest/QTest>
 
 namespace {
 
+constexpr Target oneFrame{.milliseconds = 16};
 constexpr Target toSave{1.2, 30};
 
 /// The clerk works half-way down the list, which a save must read again as far as her row.
@@ -147,7 +149,8 @@ StepTimes MeasureStepping(Office &office, const StepTimes &small)
     for (int tab = 0; tab < tabs.count(); ++tab) {
         tabs.setCurrentIndex(tab);
         const QString caption = tabs.tabText(tab);
-        const double most = small.empty() ? 16 : std::min(16.0, 1.5 * small.at(caption));
+        const double most =
+            small.empty() ? oneFrame.milliseconds : std::min(oneFrame.milliseconds, 1.5 * small.at(caption));
         office.Subjects().MoveTo(office.school.size.Pupils() / 2);
         times[caption] = office.meter.Measure(
             {.name = QString("step among %1 subjects, %2").arg(office.school.size.subjects).arg(caption),
@@ -158,6 +161,24 @@ StepTimes MeasureStepping(Office &office, const StepTimes &small)
     }
     office.clerk.CloseForm();
     return times;
+}
+
+void MeasureSteppingThroughClasses(Office &office)
+{
+    const std::pair<QString, QString> lists[] = {{"Classi", "frqrlClassi/grFrame"},
+                                                 {"Classi Materie Docenti", "frqrlCMDClassi/grFrame"},
+                                                 {"Classi - Materie - Componenti", "lvClsSes"}};
+    for (const auto &[command, list] : lists) {
+        office.clerk.Open(command);
+        office.clerk.Focus(list);
+        const auto pressDown = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); };
+        office.meter.Measure({.name = "step in " + command,
+                              .target = oneFrame,
+                              .repetitions = 15,
+                              .run = [&] { return office.Time(pressDown); },
+                              .singleRow = true});
+        office.clerk.CloseForm();
+    }
 }
 
 void MeasureSaving(Office &office)
