@@ -9,8 +9,8 @@ namespace {
 const auto classSubjectsSql = R"(
     SELECT item.iMatId, item.sMatLDesc, mat.sMatCodUser
     FROM VMatPst item
-    JOIN TClsPst followed ON followed.iPstId = item.iPstId AND followed.dDelete IS NULL
-    JOIN TMat_Materie mat ON mat.iMatId = item.iMatId
+    JOIN TClsPst followed ON followed.iPstId + 0 = item.iPstId AND followed.dDelete IS NULL
+    JOIN TMat_Materie mat ON mat.iMatId = item.iMatId + 0
     WHERE followed.iClsId = :iClsId
     GROUP BY item.iMatId, item.sMatLDesc, mat.sMatCodUser
     ORDER BY MIN(item.iMatRmaPstOrdine), item.sMatLDesc)";

@@ -8,10 +8,11 @@ namespace {
 constexpr int noCoTaughtSubject = 0;
 
 /// Kind 1 is the teaching staff. The search reads iStabPerID to leave out those who are no longer active.
+/// Every staff row is of category 3; saying so lets one teacher be found without reading the others.
 const auto staffSql = R"(
     SELECT TAna.iAnaId, TAna.sAnaCognome || ' ' || TAna.sAnaNome AS sAnaCognomeNome, cag.sAnaCagCode, per.iStabPerID
     FROM TAnaPer_Personale per
-    JOIN TAnaCag cag ON cag.iAnaCagId = per.iAnaCagId
+    JOIN TAnaCag cag ON cag.iAnaCagId = per.iAnaCagId AND cag.iCagId = 3
     JOIN TAna_Anagrafiche TAna ON TAna.iAnaId = cag.iAnaId
     WHERE ##WHERE## AND per.iDwgId = :iDwgId AND per.iDctId = 1)";
 

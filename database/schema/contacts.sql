@@ -94,7 +94,7 @@ AS
 BEGIN
     FOR SELECT DISTINCT IIF(:iWording = 2, tet.sTetSDesc, tet.sTetLDesc)
         FROM TTetTel link
-        JOIN TTet_TipiEmlTel tet ON tet.iTetId = link.iTetId
+        JOIN TTet_TipiEmlTel tet ON tet.iTetId = link.iTetId + 0
         WHERE link.iTelId = :iTelId AND COALESCE(tet.iCagId = :iCagId, TRUE)
         ORDER BY 1
         INTO service
@@ -110,7 +110,7 @@ AS
 BEGIN
     FOR SELECT DISTINCT IIF(:iWording = 2, tet.sTetSDesc, tet.sTetLDesc)
         FROM TTetEml link
-        JOIN TTet_TipiEmlTel tet ON tet.iTetId = link.iTetId
+        JOIN TTet_TipiEmlTel tet ON tet.iTetId = link.iTetId + 0
         WHERE link.iEmlId = :iEmlId AND COALESCE(tet.iCagId = :iCagId, TRUE)
         ORDER BY 1
         INTO service

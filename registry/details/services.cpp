@@ -12,7 +12,7 @@ const QString offeredSql = R"(
 const QString enabledSql = R"(
     SELECT link.iTet%1Id, link.iTetId, tet.sTetLDesc
     FROM TTet%1 link
-    JOIN TTet_TipiEmlTel tet ON tet.iTetId = link.iTetId
+    JOIN TTet_TipiEmlTel tet ON tet.iTetId = link.iTetId + 0
     WHERE link.i%1Id = :iContactId AND %2
     ORDER BY tet.sTetLDesc)";
 

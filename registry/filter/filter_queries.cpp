@@ -44,54 +44,64 @@ const auto subjectsSql = R"(
            ANASTC.iAnaStcId, ANASTC.iStcSexId, ANA.iVomId, VOM.sVomDesc,
            %1 ANA.iSexId, ANA.lAnaConsPrivacy, ANA.sAnaPwPert, %2
     FROM TAna_Anagrafiche ANA
-    JOIN TAnaCag ANACAG ON ANACAG.iAnaId = ANA.iAnaId
-    JOIN TCag_AnaCateg CAG ON CAG.iCagId = ANACAG.iCagId
+    %3
     LEFT JOIN TVom_VivoMorto VOM ON VOM.iVomId = ANA.iVomId
     LEFT JOIN TSrpc SRPC ON SRPC.iSrpcId = ANA.iSrpcId
     LEFT JOIN TAnaStc ANASTC ON ANASTC.iAnaId = ANA.iAnaId
     LEFT JOIN TStcSex STCSEX ON STCSEX.iStcSexId = ANASTC.iStcSexId
     LEFT JOIN TStcNew STCNEW ON STCNEW.iStcNewId = STCSEX.iStcNewId
     LEFT JOIN TSex_Sesso SEX ON SEX.iSexId = STCSEX.iSexId
-    %3
+    %4
     WHERE (ANA.dDelete IS NULL))";
+
+const auto categoryJoins = R"(
+    JOIN TAnaCag ANACAG ON ANACAG.iAnaId = ANA.iAnaId
+    JOIN TCag_AnaCateg CAG ON CAG.iCagId = ANACAG.iCagId)";
+
+/// Each "+ 0" keeps the optimiser from beginning with every pupil of every year: see docs/performance.md.
+const auto enrolmentJoins = R"(
+    JOIN TSit_Situazioni SIT ON SIT.iAnaId + 0 = ANA.iAnaId
+    JOIN TClsPst CLSPST ON CLSPST.iClsPstId + 0 = SIT.iClsPstId
+    JOIN TAnaCag ANACAG ON ANACAG.iAnaId = ANA.iAnaId + 0
+    JOIN TCag_AnaCateg CAG ON CAG.iCagId = ANACAG.iCagId + 0)";
 
 const auto staffJoins = R"(
     LEFT JOIN TAnaPer_Personale ANAPER ON ANAPER.iAnaCagId = ANACAG.iAnaCagId
     LEFT JOIN TACom_Compensi ACOM ON ACOM.iAnaPerId = ANAPER.iAnaPerId
     LEFT JOIN TAPer_Personale APER ON APER.iAnaPerId = ANAPER.iAnaPerId)";
 
-const QString enrolmentJoins = R"(
-    LEFT JOIN TSit_Situazioni SIT ON SIT.iAnaId = ANA.iAnaId
-    LEFT JOIN TClsPst CLSPST ON CLSPST.iClsPstId = SIT.iClsPstId
-    LEFT JOIN VCls_Classi CLS ON CLS.iClsId = CLSPST.iClsId)";
+const auto classJoins = R"(
+    LEFT JOIN VCls_Classi CLS ON CLS.iClsId = CLSPST.iClsId
+    LEFT JOIN VSed_Sedi SED ON SED.iDwgSedId = CLS.iDwgSedId)";
 
 const auto generalTag = "'qpt_ANA_Select' AS qid";
 const QString pupilsTag = "'qpt_ANA_ALU_Select' AS qid, 0 AS TheEnd";
 
-QString SubjectsSelect(const QString &classColumns, const QString &lastColumns, const QString &joins)
+QString SubjectsSelect(const QString &classColumns, const QString &lastColumns, const QString &innerJoins,
+                       const QString &outerJoins = {})
 {
-    return QString(subjectsSql).arg(classColumns, lastColumns, joins).simplified();
+    return QString(subjectsSql).arg(classColumns, lastColumns, innerJoins, outerJoins).simplified();
 }
 
 } // namespace
 
 QString GeneralSelect()
 {
-    return SubjectsSelect("", generalTag, "");
+    return SubjectsSelect("", generalTag, categoryJoins);
 }
 
 QString StaffSelect()
 {
-    return SubjectsSelect("", generalTag, staffJoins);
+    return SubjectsSelect("", generalTag, categoryJoins, staffJoins);
 }
 
 QString PupilsWithClassesSelect()
 {
-    return SubjectsSelect("CLS.iDwgSedId, CLS.iDwgId, CLS.sClsDesc,", "SED.sSedMecCod, " + pupilsTag,
-                          enrolmentJoins + " LEFT JOIN VSed_Sedi SED ON SED.iDwgSedId = CLS.iDwgSedId");
+    return SubjectsSelect("CLS.iDwgSedId, CLS.iDwgId, CLS.sClsDesc,", "SED.sSedMecCod, " + pupilsTag, enrolmentJoins,
+                          classJoins);
 }
 
 QString PupilsSelect()
 {
-    return SubjectsSelect("NULL AS iDwgSedId, NULL AS iDwgId, NULL AS sClsDesc,", pupilsTag, enrolmentJoins);
+    return SubjectsSelect("NULL AS iDwgSedId, NULL AS iDwgId, NULL AS sClsDesc,", pupilsTag, categoryJoins);
 }

@@ -38,7 +38,7 @@ extern const std::array<QString, 4> AnaOrdersBy;
 
 QString GeneralSelect();
 QString StaffSelect();
-/// The pupils with their class and site, for the conditions of one school year.
+/// The enrolled pupils with their class and site, for the conditions of one school year.
 QString PupilsWithClassesSelect();
 /// Each pupil once, whatever her enrolments.
 QString PupilsSelect();

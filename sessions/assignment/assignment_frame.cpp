@@ -15,8 +15,8 @@ namespace {
 const auto commonSubjectsSql = R"(
     SELECT item.iMatId, item.sMatLDesc
     FROM TClsSes
-    JOIN TClsPst ON TClsPst.iClsId = TClsSes.iClsId
-    JOIN VMatPst item ON item.iPstId = TClsPst.iPstId
+    JOIN TClsPst ON TClsPst.iClsId = TClsSes.iClsId + 0
+    JOIN VMatPst item ON item.iPstId = TClsPst.iPstId + 0
     WHERE TClsSes.iClsSesId IN (%1)
     GROUP BY item.iMatId, item.sMatLDesc
     HAVING COUNT(DISTINCT TClsSes.iClsSesId) = :iClsCount

@@ -14,19 +14,20 @@
 namespace {
 
 // A subject shows only while it is in one of the class's plans, and in the place that the plan gives it.
+// Each "+ 0" keeps the optimiser from beginning anywhere but at the session: see docs/performance.md.
 const auto treeSql = R"(
     SELECT TClsSes.iClsSesId, cls.sClsDesc,
            mat.iMatId, mat.sMatLDesc,
            TCmpSca.iCmpScaId, cmp.sCmpLDesc || IIF(:singleScale = 1, '', '-' || sca.sScaDesc) AS sComponente
     FROM TClsSes
-    JOIN VCls_Classi cls ON cls.iClsId = TClsSes.iClsId
-    JOIN TClsSesMat assessed ON assessed.iClsSesId = TClsSes.iClsSesId
-    JOIN TMatRma rma ON rma.iMatRmaId = assessed.iMatRmaId
+    JOIN VCls_Classi cls ON cls.iClsId = TClsSes.iClsId + 0
+    JOIN TClsSesMat assessed ON assessed.iClsSesId = TClsSes.iClsSesId + 0
+    JOIN TMatRma rma ON rma.iMatRmaId = assessed.iMatRmaId + 0
     JOIN TMat_Materie mat ON mat.iMatId = rma.iMatId
-    JOIN TClsPst ON TClsPst.iClsId = TClsSes.iClsId
-    JOIN TMatRmaPst item ON item.iPstId = TClsPst.iPstId AND item.iMatRmaId = assessed.iMatRmaId
-    JOIN TClsMatCmp assigned ON assigned.iClsSesMatId = assessed.iClsSesMatId
-    JOIN TCmpSca ON TCmpSca.iCmpScaId = assigned.iCmpScaId
+    JOIN TClsPst ON TClsPst.iClsId = TClsSes.iClsId + 0
+    JOIN TMatRmaPst item ON item.iPstId = TClsPst.iPstId + 0 AND item.iMatRmaId = assessed.iMatRmaId + 0
+    JOIN TClsMatCmp assigned ON assigned.iClsSesMatId = assessed.iClsSesMatId + 0
+    JOIN TCmpSca ON TCmpSca.iCmpScaId = assigned.iCmpScaId + 0
     JOIN TCmp_Componenti cmp ON cmp.iCmpId = TCmpSca.iCmpId
     JOIN TSca_Scale sca ON sca.iScaId = TCmpSca.iScaId
     WHERE TClsSes.iAnsSesDwgId = :iAnsSesDwgId
