@@ -2,6 +2,8 @@
 
 #include "bench/measuring/stopwatch.h"
 
+#include <QHash>
+
 #include <functional>
 #include <map>
 #include <memory>

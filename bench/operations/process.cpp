@@ -3,6 +3,7 @@
 #include "bench/operations/operations.h"
 #include "host/work_context.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>

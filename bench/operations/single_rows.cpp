@@ -2,6 +2,7 @@
 
 #include "bench/operations/operations.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QtTest/QTest>
