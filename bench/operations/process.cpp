@@ -94,5 +94,6 @@ void MeasureMemory(Office &office, int windows)
     };
     // The first round fills caches: of icons, of glyphs, of prepared statements.
     const double before = heldAfter(windows / 4);
-    Meter::Report(QString("memory grown over %1 windows").arg(windows), heldAfter(windows) - before, 1);
+    constexpr double noise = 0.25; // resident memory is never quite still
+    Meter::Report(QString("memory grown over %1 windows").arg(windows), heldAfter(windows) - before, noise);
 }
