@@ -26,28 +26,17 @@ void MeasureWriting(
         {.name = name, .target = toSave, .run = std::move(run), .undo = std::move(undo), .singleRow = true});
 }
 
-void MeasureChangedSubject(Office &office)
+/// Types another text into the edit each time, and saves it to the table's column.
+void MeasureChange(Office &office, const QString &name, const QString &frame, const QString &edit, const QString &table,
+                   const QString &column)
 {
     int serial = 0;
-    MeasureWriting(office, "save a changed subject", [&] {
-        const QString code = QString("CODICE%1").arg(++serial);
-        office.clerk.Trigger("frAnaSubject/xacEdit");
-        office.clerk.Type("xdeCodFiscale", code);
-        Lap lap = office.TimeAction("frAnaSubject/xacPost");
-        office.school.Require(1, "TAna_Anagrafiche WHERE sAnaCodFiscale = " + QuotedStr(code));
-        return lap;
-    });
-}
-
-void MeasureChangedAddress(Office &office)
-{
-    int serial = 0;
-    MeasureWriting(office, "save a changed address", [&] {
-        const QString street = QString("VIA NUOVA %1").arg(++serial);
-        office.clerk.Trigger("frAnaAbt/xacEdit");
-        office.clerk.Type("xdeIndi", street);
-        Lap lap = office.TimeAction("frAnaAbt/xacPost");
-        office.school.Require(1, "TAbt_Abitaz WHERE sAbtIndirizzo = " + QuotedStr(street));
+    MeasureWriting(office, name, [&] {
+        const QString text = QString("NUOVO%1").arg(++serial);
+        office.clerk.Trigger(frame + "/xacEdit");
+        office.clerk.Type(edit, text);
+        Lap lap = office.TimeAction(frame + "/xacPost");
+        office.school.Require(1, QString("%1 WHERE %2 = %3").arg(table, column, QuotedStr(text)));
         return lap;
     });
 }
@@ -188,8 +177,9 @@ void MeasureSaving(Office &office)
     // Living alone, the pupil is spared the question about a shared address.
     office.school.Sql("UPDATE TAnaAbt SET iAbtId = iAbtId + 1 WHERE iAbtId = :iAnaId AND iAnaId <> :iAnaId",
                       {{"iAnaId", office.Subjects().Value("iAnaId")}});
-    MeasureChangedSubject(office);
-    MeasureChangedAddress(office);
+    MeasureChange(office, "save a changed subject", "frAnaSubject", "xdeCodFiscale", "TAna_Anagrafiche",
+                  "sAnaCodFiscale");
+    MeasureChange(office, "save a changed address", "frAnaAbt", "xdeIndi", "TAbt_Abitaz", "sAbtIndirizzo");
     MeasureDeletedAddress(office);
     MeasureChangedParent(office);
     MeasureNewSubject(office);
