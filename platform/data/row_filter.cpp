@@ -9,6 +9,12 @@ namespace {
 
 using Operand = std::function<QVariant(const QVariantList &)>;
 
+/// '_' stands for a whole character, and an emoji is one in two units.
+int UnitsMatched(QStringView rest, QChar wanted)
+{
+    return wanted == '_' && rest.size() > 1 && rest[0].isHighSurrogate() ? 2 : 1;
+}
+
 /// Greedy matching that goes back only to the last '%', so that no pattern takes more than quadratic time.
 bool Like(QStringView text, QStringView pattern, std::optional<QChar> escape)
 {
@@ -26,8 +32,7 @@ bool Like(QStringView text, QStringView pattern, std::optional<QChar> escape)
                 continue;
             }
             if (at < text.size() && (text[at] == wanted || (!escaped && wanted == '_'))) {
-                // An emoji is one character in two units.
-                at += wanted == '_' && text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+                at += UnitsMatched(text.sliced(at), wanted);
                 patternAt += escaped ? 2 : 1;
                 continue;
             }
