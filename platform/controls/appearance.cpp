@@ -4,8 +4,37 @@
 #include <QFontMetricsF>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStandardPaths>
 #include <QTranslator>
+
+namespace {
+
+/// Fusion with a light palette of our own: the icons and the colours that the windows use are made for one.
+///
+/// The palette comes from the style rather than from `QApplication::setPalette`, so that all widgets share one object.
+/// Else each gets a copy, under whose identity the style caches what it draws, and memory grows with every window.
+class LightStyle : public QProxyStyle
+{
+public:
+    LightStyle() : QProxyStyle("Fusion") {}
+
+    using QProxyStyle::polish;
+    void polish(QPalette &result) override
+    {
+        QPalette palette(QColor(0xf4, 0xf5, 0xf7), QColor(0xf4, 0xf5, 0xf7));
+        palette.setColor(QPalette::AlternateBase, QColor(0xf6, 0xf8, 0xfb));
+        palette.setColor(QPalette::Highlight, QColor(0x2a, 0x6f, 0xb8));
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xcf, 0xdf, 0xf1));
+        palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+        palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Window));
+        palette.setColor(QPalette::PlaceholderText, Qt::gray);
+        palette.setResolveMask(0);
+        result = palette;
+    }
+};
+
+} // namespace
 
 void SetUpAppearance()
 {
@@ -18,16 +47,7 @@ void SetUpAppearance()
         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory));
     QIcon::setThemeName("breeze");
 
-    // A light palette of our own: the icons and the colours that the windows use are made for one.
-    QApplication::setStyle("Fusion");
-    QPalette palette(QColor(0xf4, 0xf5, 0xf7), QColor(0xf4, 0xf5, 0xf7));
-    palette.setColor(QPalette::AlternateBase, QColor(0xf6, 0xf8, 0xfb));
-    palette.setColor(QPalette::Highlight, QColor(0x2a, 0x6f, 0xb8));
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xcf, 0xdf, 0xf1));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Window));
-    palette.setColor(QPalette::PlaceholderText, Qt::gray);
-    QApplication::setPalette(palette);
+    QApplication::setStyle(new LightStyle);
 }
 
 QIcon StockImage(const QString &name)
