@@ -2,6 +2,7 @@
 #include "tests/support/clerk.h"
 #include "tests/support/database_test.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 using testing::ElementsAre;

@@ -6,6 +6,7 @@
 #include "tests/office/tools.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "tests/registry/registry_test.h"
 
+#include <QStackedWidget>
 #include <QTreeWidget>
 
 using namespace example;

@@ -54,7 +54,7 @@ TEST_F(Connection, GivesValuesBackAsTheyWereStored)
         {"bData", QByteArray(40000, '\0')}, {"iParent", {}}};
     Insert(values);
 
-    const Record row = *SelectRow(connection, "SELECT * FROM T");
+    const Record row = SelectRows(connection, "SELECT * FROM T").at(0);
     for (const auto &[name, value] : values)
         EXPECT_EQ(row[name], value) << name;
 }
