@@ -1,6 +1,7 @@
 #include "platform/data/data_set.h"
 
 #include "platform/data/comparison.h"
+#include "platform/data/query_order.h"
 #include "platform/data/schema.h"
 #include "platform/data/statement_shape.h"
 
@@ -213,10 +214,65 @@ QStringList TZyDataSet::KeyTables() const
     return {FirstTableOf(readText)};
 }
 
-void TZyDataSet::ReadAfterWriting(const Bookmark &bookmark)
+void TZyDataSet::ReadAfterWriting(const Bookmark &bookmark, bool deleted, bool whole)
 {
-    ReadOrClose();
+    try {
+        if (whole || !ReadBack(bookmark.key, deleted))
+            Read();
+    } catch (...) {
+        Close();
+        throw;
+    }
     ReturnTo(bookmark);
+}
+
+bool TZyDataSet::ReadAgainUnder(const Bookmark &bookmark)
+{
+    Read();
+    ReturnTo(bookmark);
+    return !IsEmpty() && !bookmark.key.isNull() && cache->Row(position)[KeyColumn()] == bookmark.key;
+}
+
+/// Answers false when the rows of the key cannot be read alone, so that the caller reads them all.
+bool TZyDataSet::ReadBack(const QVariant &rowKey, bool deleted)
+{
+    if (!cache || rowKey.isNull())
+        return false;
+    const int keyColumn = Fields().Find(Key().column);
+    if (!readingBack) {
+        ReadingBack &plan = readingBack.emplace();
+        plan.order = QueryOrder(readText, Fields());
+        const TField *field = keyColumn >= 0 ? &Fields()[keyColumn] : nullptr;
+        const QString qualifier = field && SameName(field->table, Key().table) ? QualifierOf(readText, key->table) : "";
+        if (plan.order && !qualifier.isEmpty())
+            plan.select = WithCondition(readText, QString("%1.%2 = :ZYREADKEY").arg(qualifier, field->column));
+    }
+    if (readingBack->select.isEmpty())
+        return false;
+
+    std::vector<QVariantList> fresh;
+    if (!deleted) {
+        // A reading of all would let these change the text or the parameters; then the rows of one key are not enough.
+        BeforeOpen();
+        const auto within = [](const TZyFieldValue &some, const TZyFieldValue &others) {
+            return std::ranges::all_of(some, [&](const auto &param) {
+                return others.Contains(param.name) && others[param.name] == param.value;
+            });
+        };
+        if (commandText != readText || !within(Params, readParams) || !within(readParams, Params))
+            return false;
+        TZyFieldValue params = readParams;
+        params.Add("ZYREADKEY", rowKey);
+        TZyQuery query(Connection(), readingBack->select);
+        query.Open(params);
+        if (query.Fields()->size() != Fields().size())
+            return false;
+        while (std::optional<Record> row = query.Fetch())
+            fresh.push_back(std::move(row->values));
+    }
+    cache->Replace(keyColumn, rowKey, std::move(fresh), *readingBack->order);
+    cache->Arrange(arrangement, -1);
+    return true;
 }
 
 void TZyDataSet::RowChanged()
@@ -232,8 +288,10 @@ void TZyDataSet::Read()
     fresh->FetchUpTo(PacketRecords > 0 ? PacketRecords : std::numeric_limits<int>::max());
     fresh->Arrange(arrangement, -1);
 
-    if (readText != commandText)
+    if (readText != commandText) {
         key.reset();
+        readingBack.reset();
+    }
     readText = commandText;
     readParams = Params;
     cache = std::move(fresh);

@@ -116,8 +116,13 @@ protected:
     const RowKey &Key();
     /// The tables that may give the key, the likeliest first.
     virtual QStringList KeyTables() const;
-    /// The reading that follows a save or a deletion.
-    void ReadAfterWriting(const Bookmark &bookmark);
+    /// The reading that follows a save or a deletion of the rows of the bookmark's key: of those rows alone, unless
+    /// `whole` says that it wrote others too, or the SELECT's shape leaves a doubt.
+    void ReadAfterWriting(const Bookmark &bookmark, bool deleted, bool whole);
+    /// Reads all the rows again, for a row in edit that goes on: answers whether the bookmark's key is among them.
+    bool ReadAgainUnder(const Bookmark &bookmark);
+    /// The text of the last reading.
+    const QString &ReadText() const { return readText; }
     /// Runs before anything that takes the dataset off its current row, and may refuse by raising.
     virtual void LeaveRow() {}
     void RowChanged();
@@ -125,6 +130,7 @@ protected:
 private:
     void Read();
     void ReadOrClose();
+    bool ReadBack(const QVariant &key, bool deleted);
     void ReturnTo(const Bookmark &bookmark);
     int KeyColumn();
     int PositionOf(const Bookmark &bookmark);
@@ -138,6 +144,13 @@ private:
     TZyFieldValue readParams;
     std::unique_ptr<RowCache> cache;
     std::optional<RowKey> key;
+    /// How the rows of one key are read again, and where they go; worked out once for each text.
+    struct ReadingBack
+    {
+        QString select; ///< empty when they cannot be read alone
+        std::optional<RowOrder> order;
+    };
+    std::optional<ReadingBack> readingBack;
     int position = -1;
 
     RowArrangement arrangement;

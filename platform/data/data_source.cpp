@@ -84,6 +84,9 @@ void TZyDataSource::Refresh()
 {
     if (!Active())
         return;
+    // An edit goes on over what the database holds now: so the clerk may save what another clerk's save refused.
+    if (IsEditing())
+        return dataSet->Reread();
     BeforeOperation();
     dataSet->Refresh();
 }

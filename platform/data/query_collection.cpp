@@ -64,11 +64,18 @@ void TZyQueryCollection::Post()
     for (TZyQueryCollection *part : parts)
         part->OnUpdateRecord();
 
+    const auto written = [this](const TZyQueryCollection *part) { return part == this || part->modified; };
     std::map<TZyQueryCollection *, Bookmark> bookmarks;
     Atomically(Connection(), [&] {
+        // All of them before anything is written, so that nothing of this very save looks like another clerk's work.
+        for (TZyQueryCollection *part : parts) {
+            part->readAll = false;
+            if (written(part) && part->mode == EditMode::Editing)
+                part->RequireRowAsRead();
+        }
         for (TZyQueryCollection *part : parts) {
             Bookmark &bookmark = bookmarks[part] = part->GetBookmark();
-            if (part == this || part->modified)
+            if (written(part))
                 bookmark.key = part->WriteRow();
         }
     });
@@ -80,8 +87,11 @@ void TZyQueryCollection::Post()
         part->EndEdit([] {});
     EndEdit([&] {
         std::vector<std::function<void()>> readings;
-        for (TZyQueryCollection *part : parts | std::views::reverse)
-            readings.emplace_back([&bookmarks, part] { part->ReadAfterWriting(bookmarks[part]); });
+        for (TZyQueryCollection *part : parts | std::views::reverse) {
+            readings.emplace_back([&bookmarks, part] {
+                part->ReadAfterWriting(bookmarks[part], false, std::exchange(part->readAll, false));
+            });
+        }
         RunAll(readings);
     });
 }
@@ -105,8 +115,33 @@ void TZyQueryCollection::Delete()
     if (!CanDelete())
         throw EZyException("L'elemento non può essere cancellato.");
     const Bookmark bookmark = GetBookmark();
+    readAll = false;
     Atomically(Connection(), [this] { DeleteRow(); });
-    ReadAfterWriting(bookmark);
+    ReadAfterWriting(bookmark, true, std::exchange(readAll, false));
+}
+
+void TZyQueryCollection::Reread()
+{
+    if (principal)
+        return principal->Reread();
+    if (!IsEditing())
+        return Refresh();
+
+    const std::vector<TZyQueryCollection *> parts = WithCompanionsInEdit();
+    // What is typed becomes the row's values first, so that it is kept.
+    for (TZyQueryCollection *part : parts)
+        part->OnUpdateRecord();
+    for (TZyQueryCollection *part : parts) {
+        const bool stored = part->mode == EditMode::Editing;
+        const QVariantList asRead = stored ? part->RowAt(part->Position()).values : QVariantList();
+        if (part->ReadAgainUnder(part->GetBookmark()) || !stored) {
+            if (stored)
+                part->RebaseEdit(asRead);
+        } else {
+            Cancel();
+            throw EZyException("L'elemento è stato cancellato da un altro utente.");
+        }
+    }
 }
 
 void TZyQueryCollection::SetValue(const QString &name, const QVariant &value)
@@ -155,6 +190,17 @@ bool TZyQueryCollection::SavesChanges() const
 bool TZyQueryCollection::OnUnlockedRow() const
 {
     return !IsEmpty() && !(HasField("iLocked") && Value("iLocked") == 1);
+}
+
+/// Whatever the clerk changed stays; the rest of the row becomes what the database holds now.
+void TZyQueryCollection::RebaseEdit(const QVariantList &asRead)
+{
+    const QVariantList &stored = RowAt(Position()).values;
+    for (qsizetype column = 0; column < buffer.size(); ++column) {
+        if (buffer[column] == asRead[column])
+            buffer[column] = stored[column];
+    }
+    OnDataChange();
 }
 
 void TZyQueryCollection::BeginEdit(EditMode newMode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/data_set.h"
+#include "platform/data/row_guard.h"
 #include "platform/data/statement_shape.h"
 
 #include <set>
@@ -21,7 +22,8 @@ struct TZyQueryProp
 };
 
 /// A dataset whose rows can be inserted, changed and deleted. Each of the three runs a list of statements, in one
-/// transaction; after it the rows are read again. When it fails the row stays in edit with all that was typed.
+/// transaction; after it the rows that it wrote are read again. When it fails the row stays in edit with all that was
+/// typed. A row that another clerk has changed or deleted since it was read is not saved over.
 ///
 /// A statement may use the macros :ZYGENID (a new key of its table), :ZYCURRID (the row's value of the column it is
 /// compared with) and :ZYCURRDATETIME. Beside a filled insert list, an empty update or delete list stands for the
@@ -58,6 +60,12 @@ public:
     void Post();
     void Cancel();
     void Delete();
+    /// Reads the rows again. A row in edit takes what others have stored meanwhile and keeps what the clerk changed;
+    /// it stays in edit, and a save compares it with what has now been read.
+    void Reread();
+
+    /// For a hook of the running save: it writes other rows of this list too, so the list is read whole after it.
+    void ReadAllAfterSave() { readAll = true; }
 
     /// Only while inserting or editing.
     void SetValue(const QString &name, const QVariant &value);
@@ -103,19 +111,24 @@ private:
     std::vector<TZyQueryCollection *> WithCompanionsInEdit();
 
     // Saving: query_collection_save.cpp
+    QStringList WrittenTables();
+    void RequireRowAsRead();
     QVariant WriteRow();
     void DeleteRow();
     QVariant RunList(const QStringList &statements);
     TZyFieldValue EditedValues() const;
     void Run(const QString &sql, TZyFieldValue &values, const QString &table);
     QStringList ListOrDefault(const QStringList &list, StatementKind kind);
-    void RequireStoredRow();
+    void RebaseEdit(const QVariantList &asRead);
 
     EditMode mode = EditMode::Browsing;
     QVariantList buffer;
     std::set<int> assigned;
     bool modified = false;
+    bool readAll = false;
     int lastGeneratedId = 0;
+    std::unique_ptr<RowGuard> guard; ///< for the reading whose text is `guarded`
+    QString guarded;
     QPointer<TZyQueryCollection> principal;
     std::vector<QPointer<TZyQueryCollection>> companions;
 };

@@ -36,19 +36,16 @@ QVariant TZyQueryCollection::WriteRow()
         return newKey;
     }
 
-    RequireStoredRow();
     ZyBeforeUpdate();
     RunList(ListOrDefault(SQLUpdate, StatementKind::Modify));
     OnSaveExtras();
-    // Again, since a hook may have waited on a question; from here on our own update locks the row.
-    RequireStoredRow();
     ZyAfterUpdate();
     return GetBookmark().key;
 }
 
 void TZyQueryCollection::DeleteRow()
 {
-    RequireStoredRow();
+    RequireRowAsRead();
     ZyBeforeDelete();
     RunList(ListOrDefault(SQLDelete, StatementKind::Delete));
     ZyAfterDelete();
@@ -130,13 +127,26 @@ QStringList TZyQueryCollection::ListOrDefault(const QStringList &list, Statement
     return {PlainStatement(kind, table, key, changed)};
 }
 
-/// A statement that finds no row succeeds, so a row that another clerk deleted must be looked for.
-void TZyQueryCollection::RequireStoredRow()
+QStringList TZyQueryCollection::WrittenTables()
 {
-    const auto &[table, column] = Key();
-    if (table.isEmpty())
+    QStringList tables{Key().table};
+    for (const QString &statement : SQLInsert + SQLUpdate + SQLDelete)
+        tables << ShapeOf(statement).table;
+    if (AutoBuildSQL)
+        tables << FirstTableOf(CommandText());
+    return tables;
+}
+
+/// A statement that finds no row succeeds, and one that finds a row changed meanwhile undoes that change: so the
+/// rows that the save writes are compared with what the clerk read, and locked until it ends.
+void TZyQueryCollection::RequireRowAsRead()
+{
+    if (IsEmpty())
         return;
-    const QString sql = QString("SELECT 1 FROM %1 WHERE %2 = :id").arg(table, column);
-    if (!SelectRow(Connection(), sql, {{"id", OldValue(column)}}))
-        throw EZyException("L'elemento è stato cancellato da un altro utente.");
+    const QString shape = ReadText() + SQLInsert.join(';') + SQLUpdate.join(';') + SQLDelete.join(';');
+    if (!guard || guarded != shape) {
+        guard = std::make_unique<RowGuard>(Connection(), Fields(), WrittenTables());
+        guarded = shape;
+    }
+    guard->Require(Connection(), RowAt(Position()).values);
 }

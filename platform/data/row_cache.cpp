@@ -15,11 +15,17 @@ RowCache::RowCache(TZySQLConnection &connection, const QString &sql, const TZyFi
 bool RowCache::FetchUpTo(int count)
 {
     while (query && Available() < count) {
-        if (auto row = query->Fetch()) {
-            shown.push_back(static_cast<int>(rows.size()));
-            rows.push_back(std::move(row->values));
-        } else {
+        std::optional<Record> row = query->Fetch();
+        if (!row) {
             query.reset();
+            for (QVariantList &each : std::exchange(late, {}))
+                Append(std::move(each));
+        } else if (replacedColumn < 0 || !replaced.contains(row->values[replacedColumn].toString())) {
+            while (!late.empty() && lateOrder && lateOrder(late.front(), row->values) < 0) {
+                Append(std::move(late.front()));
+                late.erase(late.begin());
+            }
+            Append(std::move(row->values));
         }
     }
     return Available() >= count;
@@ -51,6 +57,61 @@ int RowCache::Arrange(const RowArrangement &arrangement, int position)
     shown = std::move(arranged);
     const auto found = std::ranges::find(shown, followed);
     return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+}
+
+void RowCache::Replace(int keyColumn, const QVariant &key, std::vector<QVariantList> fresh, const RowOrder &order)
+{
+    const auto hasKey = [&](const QVariantList &row) { return CompareValues(row[keyColumn], key) == 0; };
+    std::erase_if(late, hasKey);
+    if (!Complete()) {
+        replacedColumn = keyColumn;
+        replaced.insert(key.toString());
+    }
+
+    std::optional<std::size_t> former;
+    for (std::size_t row = rows.size(); row-- > 0;) {
+        if (!hasKey(rows[row]))
+            continue;
+        former = row;
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(row));
+        for (auto &[column, keys] : searchKeys) {
+            if (row < keys.size())
+                keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(row));
+        }
+    }
+
+    const auto before = [&](const QVariantList &row, const QVariantList &other) { return order(row, other) < 0; };
+    for (QVariantList &row : fresh) {
+        std::size_t place = rows.size();
+        if (order)
+            place = static_cast<std::size_t>(std::ranges::upper_bound(rows, row, before) - rows.begin());
+        else if (former)
+            place = std::min((*former)++, rows.size());
+        if (place < rows.size() || Complete()) {
+            InsertAt(place, std::move(row));
+        } else {
+            lateOrder = order;
+            late.insert(order ? std::ranges::upper_bound(late, row, before) : late.end(), std::move(row));
+        }
+    }
+    // What was sorted or shown counts the rows as they were.
+    sortedBy = {QString(QChar(0)), false};
+    shown.clear();
+}
+
+void RowCache::Append(QVariantList row)
+{
+    shown.push_back(static_cast<int>(rows.size()));
+    rows.push_back(std::move(row));
+}
+
+void RowCache::InsertAt(std::size_t place, QVariantList row)
+{
+    for (auto &[column, keys] : searchKeys) {
+        if (place <= keys.size())
+            keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(place), SearchKey(DisplayText(row[column])));
+    }
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(place), std::move(row));
 }
 
 std::vector<int> RowCache::Sorted(const RowArrangement &arrangement)

@@ -52,3 +52,110 @@ bool HasOrder(const QString &select)
     static const QRegularExpression orderBy(R"(\bORDER\s+BY\b)");
     return OutermostCode(select).contains(orderBy);
 }
+
+namespace {
+
+/// Where the first of these clauses of the SELECT's own begins at or after `from`; the text's end when none does.
+qsizetype ClauseAfter(const QString &code, const QRegularExpression &clauses, qsizetype from)
+{
+    const auto match = clauses.match(code, from);
+    return match.hasMatch() ? match.capturedStart() : code.size();
+}
+
+bool IsUnion(const QString &code)
+{
+    static const QRegularExpression unionWord(R"(\bUNION\b)");
+    return code.contains(unionWord);
+}
+
+} // namespace
+
+std::optional<std::vector<OrderTerm>> OrderTermsOf(const QString &select)
+{
+    static const QRegularExpression orderBy(R"(\bORDER\s+BY\b)");
+    static const QRegularExpression end(R"(\b(?:ROWS|FOR\s+UPDATE|WITH\s+LOCK)\b)");
+    static const QRegularExpression term(
+        R"(^\s*(?:(\d+)|(?:(\w+)\s*\.\s*)?(\w+))(?:\s+(ASC|ASCENDING|DESC|DESCENDING))?\s*$)");
+    const QString code = OutermostCode(select);
+    if (IsUnion(code))
+        return std::nullopt;
+    const auto found = orderBy.match(code);
+    if (!found.hasMatch())
+        return std::vector<OrderTerm>{};
+
+    const qsizetype start = found.capturedEnd();
+    std::vector<OrderTerm> terms;
+    for (const QString &text : code.mid(start, ClauseAfter(code, end, start) - start).split(',')) {
+        const auto match = term.match(text);
+        if (!match.hasMatch())
+            return std::nullopt;
+        terms.push_back({.qualifier = match.captured(2),
+                         .name = match.captured(3),
+                         .position = match.captured(1).toInt(),
+                         .descending = match.captured(4).startsWith("DESC")});
+    }
+    return terms;
+}
+
+namespace {
+
+/// Each table of the SELECT's own FROM and its joins, with the name that qualifies its columns.
+std::vector<std::pair<QString, QString>> SourcesOf(const QString &select)
+{
+    static const QRegularExpression from(R"(\bFROM\b)");
+    static const QRegularExpression source(R"((?:\bFROM|\bJOIN|,)\s+(\w+)(?:\s+(?:AS\s+)?(\w+))?)");
+    static const QRegularExpression keyword(
+        R"(^(?:ON|WHERE|JOIN|LEFT|RIGHT|INNER|FULL|OUTER|CROSS|NATURAL|GROUP|ORDER|PLAN|UNION|ROWS|FOR|WITH)$)");
+    const QString code = OutermostCode(select);
+    const qsizetype start = code.indexOf(from);
+    std::vector<std::pair<QString, QString>> sources;
+    for (const auto &match : source.globalMatch(code.mid(std::max<qsizetype>(start, 0)))) {
+        const QString alias = match.captured(2);
+        const bool aliased = !alias.isEmpty() && !keyword.match(alias).hasMatch();
+        sources.emplace_back(match.captured(1), aliased ? alias : match.captured(1));
+    }
+    return start < 0 ? decltype(sources){} : sources;
+}
+
+} // namespace
+
+QString QualifierOf(const QString &select, const QString &table)
+{
+    QStringList qualifiers;
+    for (const auto &[name, qualifier] : SourcesOf(select)) {
+        if (name == table.toUpper())
+            qualifiers << qualifier;
+    }
+    return qualifiers.size() == 1 ? qualifiers.front() : QString();
+}
+
+QString TableOf(const QString &select, const QString &qualifier)
+{
+    for (const auto &[name, each] : SourcesOf(select)) {
+        if (each == qualifier.toUpper())
+            return name;
+    }
+    return {};
+}
+
+QString WithCondition(const QString &select, const QString &condition)
+{
+    static const QRegularExpression unsafe(
+        R"(^\s*WITH\b|^\s*SELECT\s+(?:FIRST|SKIP)\b|\b(?:ROWS|GROUP\s+BY|HAVING)\b)");
+    static const QRegularExpression from(R"(\bFROM\b)");
+    static const QRegularExpression where(R"(\bWHERE\b)");
+    static const QRegularExpression after(R"(\b(?:PLAN|ORDER\s+BY|FOR\s+UPDATE|WITH\s+LOCK)\b)");
+    const QString code = OutermostCode(select);
+    // Capitals may be longer than the letters they stand for, and then positions here are not those of the text.
+    if (code.size() != select.size() || IsUnion(code) || code.contains(unsafe) || !code.contains(from))
+        return {};
+
+    const auto found = where.match(code);
+    if (!found.hasMatch()) {
+        const qsizetype end = ClauseAfter(code, after, code.indexOf(from));
+        return select.left(end) + " WHERE " + condition + ' ' + select.mid(end);
+    }
+    const qsizetype start = found.capturedEnd();
+    const qsizetype end = ClauseAfter(code, after, start);
+    return select.left(start) + " (" + select.mid(start, end - start) + ") AND " + condition + ' ' + select.mid(end);
+}

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 // What the data layer reads off the text of a module's SQL. Names come back in capitals.
 
 enum class StatementKind { Modify = 0, Insert = 1, Delete = 2 };
@@ -21,3 +24,28 @@ QString FirstTableOf(const QString &select);
 
 /// Whether the SELECT has an ORDER BY of its own.
 bool HasOrder(const QString &select);
+
+/// One term of a SELECT's own ORDER BY.
+struct OrderTerm
+{
+    QString qualifier; ///< the table or alias before the point, in capitals; empty when there is none
+    QString name;      ///< a column or a name of the select list, in capitals; empty for a position
+    int position = 0;  ///< from 1, for a term that is a number
+    bool descending = false;
+};
+
+/// The terms of the SELECT's own ORDER BY, none when it has none. Answers nothing when a term is more than a name or
+/// a position, or when the SELECT is a union: then its order cannot be followed outside the engine.
+std::optional<std::vector<OrderTerm>> OrderTermsOf(const QString &select);
+
+/// The table or alias by which the SELECT's own FROM names the table, in capitals; empty when it names it more than
+/// once, or not at all.
+QString QualifierOf(const QString &select, const QString &table);
+
+/// The table that the qualifier stands for in the SELECT's own FROM, in capitals; empty when none.
+QString TableOf(const QString &select, const QString &qualifier);
+
+/// The SELECT with the further condition `condition` in its own WHERE. Empty when its shape would give other rows
+/// than the ones that the same SELECT gives with the condition as a filter: a union, a common table expression, FIRST,
+/// SKIP, ROWS, GROUP BY or HAVING.
+QString WithCondition(const QString &select, const QString &condition);

@@ -33,7 +33,7 @@ TfrZyDB::TfrZyDB(QWidget *parent, const QString &hint)
     xacRefresh = AddAction("xacRefresh", {"A&ggiorna", "Rilegge l'elenco", "view-refresh", "F5"},
                            [this] { xdsMain->Refresh(); });
     xacRefresh->setPriority(QAction::LowPriority);
-    xacRefresh->EnabledWhen([this] { return xdsMain->Active() && !xdsMain->IsEditing(); });
+    xacRefresh->EnabledWhen([this] { return xdsMain->Active(); });
 
     grFrame->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grFrame, &QWidget::customContextMenuRequested, this,

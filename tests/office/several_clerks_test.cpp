@@ -163,7 +163,7 @@ TEST_F(OneOfSeveralClerks, NothingOfASubjectThatAnotherHasDeletedSeemsToBeSaved)
         SCOPED_TRACE(each.edit.toStdString());
         (*form++)->BringToFront();
         clerk.Type(each.frame + '/' + each.edit, each.text);
-        clerk.Expect("L'elemento è stato cancellato da un altro utente.");
+        clerk.Expect("L'elemento è stato cancellato da un altro utente");
         desk.Save();
         EXPECT_EQ(clerk.Text(each.edit), each.text);
         clerk.Trigger("xacCancel");

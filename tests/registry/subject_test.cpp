@@ -108,6 +108,12 @@ TEST_F(Subjects, KeepAConsentThatWasGivenAfterTheWindowReadThem)
     OpenOn(afi_CAG_Tutori, person::mother);
     clerk.Type("xdeNome", "LAURA MARIA");
     Sql("UPDATE TAna_Anagrafiche SET lAnaConsPrivacy = 1");
+    clerk.Expect("modificato da un altro utente: premere F5");
+    Save();
+    EXPECT_EQ(OfCurrent("sAnaNome, lAnaConsPrivacy"), "LAURA|1");
+
+    clerk.Key("F5");
+    EXPECT_EQ(clerk.Text("xdeNome"), "LAURA MARIA");
     Save();
     EXPECT_EQ(OfCurrent("sAnaNome, lAnaConsPrivacy"), "LAURA MARIA|1");
 }

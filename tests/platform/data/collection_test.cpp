@@ -114,6 +114,9 @@ TEST_F(Collection, WritesThePlainStatementsThatItIsNotGiven)
     sections.Edit();
     sections.SetValue("sSezSDesc", "Z");
     Sql("UPDATE TSez_Sezioni SET sSezLDesc = 'THEIRS' WHERE iSezId = :id", key);
+    EXPECT_THAT([&] { sections.Post(); }, Raises("modificato da un altro utente"));
+    sections.Reread();
+    EXPECT_EQ(sections.Value("sSezLDesc"), "THEIRS");
     sections.Post();
     EXPECT_EQ(StoredRows("SELECT sSezLDesc, sSezSDesc FROM TSez_Sezioni WHERE iSezId = :id", key),
               QStringList{"THEIRS|Z"});
