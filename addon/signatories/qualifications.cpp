@@ -10,8 +10,8 @@ const auto predefinedSql = R"(
     WHERE ##WHERE## AND dDelete IS NULL)";
 
 const auto qualificationsSql = R"(
-    SELECT TQuf.iQufId, TQuf.iQuaId, TQuf.iQuaDettId, TQuaDett.sQuaDettLDesc, TQuaDett.sQuaDettSDesc,
-           TQuf.sQufCodice, TQuf.iLocked
+    SELECT TQuf.iQufId, TQuf.iQuaId, TQuf.iQuaDettId, TQuaDett.iQuaDettId AS iQuaDettKey, TQuaDett.sQuaDettLDesc,
+           TQuaDett.sQuaDettSDesc, TQuf.sQufCodice, TQuf.iLocked
     FROM TQuf_QuaFirme TQuf
     JOIN TQuaDett ON TQuaDett.iQuaDettId = TQuf.iQuaDettId AND TQuaDett.dDelete IS NULL
     WHERE TQuf.dDelete IS NULL)";

@@ -6,7 +6,7 @@ namespace {
 
 const auto subjectsSql = R"(
     SELECT mat.iMatId, mat.sMatLDesc, mat.sMatSDesc, mat.sMatCodUser, mat.sMatCodMin, mat.sMatCodZyros, mat.iAdiId,
-           mat.sMatLinguaStra, mat.iCldId, mat.dDelete, mat.iLocked, rma.iMatId_p
+           mat.sMatLinguaStra, mat.iCldId, mat.dDelete, mat.iLocked, rma.iMatRmaId, rma.iMatId_p
     FROM TMat_Materie mat
     JOIN TMatRma rma ON rma.iMatId = mat.iMatId AND rma.dDelete IS NULL
     WHERE mat.dDelete IS NULL

@@ -10,7 +10,8 @@ const auto linksSql = R"(
     SELECT anagpt.iAnaGptId, anagpt.iAnaId, anagpt.iAnaId_P, anapta.iAnaPtaId, anatut.iAnaTutId,
            anagpt.iGptId, anatut.iTutId, anapta.iPtaId,
            IIF(anatut.iTutId = 1, 'SI', '') AS sXTut, IIF(anapta.iPtaId = 1, 'SI', '') AS sXPta,
-           gen.sAnaCognome, gen.sAnaNome, gen.dAnaNascita, gen.lAnaConsPrivacy, gen.iVomId, gpt.sGptSDesc
+           gen.iAnaId AS iAnaIdGen, gen.sAnaCognome, gen.sAnaNome, gen.dAnaNascita, gen.lAnaConsPrivacy, gen.iVomId,
+           gpt.sGptSDesc
     FROM TAnaGpt anagpt
     JOIN TAna_Anagrafiche gen ON gen.iAnaId = anagpt.iAnaId_P
     LEFT JOIN TGpt_GradoParent gpt ON gpt.iGptId = anagpt.iGptId

@@ -8,7 +8,7 @@ namespace {
 constexpr int provinceAbroad = 20000;
 
 const auto placesSql = R"(
-    SELECT srpc.iSrpcId, srpc.iStaId, srpc.iComId, srpc.iProId, srpc.iRegId, srpc.sSrpcCodCata, srpc.sSrpcComrIstat,
+    SELECT srpc.iSrpcId, srpc.iStaId, com.iComId, srpc.iProId, srpc.iRegId, srpc.sSrpcCodCata, srpc.sSrpcComrIstat,
            com.sComDesc, pro.sProSigla, srpc.dStart, srpc.dEnd, srpc.iLocked,
            IIF(srpc.iLocked = 1, 'NO', 'SI') AS UserData
     FROM TSrpc srpc
