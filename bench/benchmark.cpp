@@ -24,27 +24,36 @@ struct Sizes
 constexpr Sizes fullForm{{500, 2}, {50000, 200}, 200, 30, 5000, 10000};
 constexpr Sizes shortForm{{500, 2}, {500, 2}, 5, 2, 20, 20};
 
-StepTimes StepsInSmallSchool(SchoolSize size, const Meter::Options &options)
+/// What the large school's steps and saves are measured against.
+struct SmallSchoolTimes
+{
+    StepTimes steps;
+    SaveTimes saves;
+};
+
+SmallSchoolTimes InSmallSchool(SchoolSize size, const Meter::Options &options)
 {
     School school(size, options);
     Office office(school);
-    return MeasureStepping(office, {});
+    SmallSchoolTimes times{.steps = MeasureStepping(office, {})};
+    times.saves = MeasureSaving(office, {});
+    return times;
 }
 
 void Run(const Sizes &sizes, const Meter::Options &options)
 {
     Meter::PrintHeading();
-    const StepTimes smallSteps = StepsInSmallSchool(sizes.small, options);
+    const SmallSchoolTimes small = InSmallSchool(sizes.small, options);
 
     School school(sizes.large, options);
     MeasureStart(school);
     Office office(school);
-    MeasureStepping(office, smallSteps);
+    MeasureStepping(office, small.steps);
     MeasureSteppingThroughClasses(office);
     MeasureMemory(office, sizes.windows);
     MeasureOpening(office);
     MeasureSearches(office);
-    MeasureSaving(office);
+    MeasureSaving(office, small.saves);
     MeasureAssignment(office, sizes.assignedClasses);
     MeasureFiscalCodes(office, sizes.missingCodes);
     MeasureDelta(office, sizes.deltaStatements);

@@ -11,9 +11,9 @@ using Costs = std::map<QString, StatementCost>;
 /// More than a subject has of anything, and fewer than the short form's school has subjects, links or enrolments.
 constexpr int mostRowsForOne = 100;
 
-/// Parts of the statements that are about many rows by their nature: the list that a save reads again, and the two
-/// sweeps that follow the deletion of an address.
-const QStringList wholesaleStatements = {" AS qid", "DELETE FROM TAnaAbt link WHERE NOT EXISTS",
+/// Parts of the statements that are about many rows by their nature: the two sweeps that follow the deletion of an
+/// address.
+const QStringList wholesaleStatements = {"DELETE FROM TAnaAbt link WHERE NOT EXISTS",
                                          "DELETE FROM TAbt_Abitaz abt WHERE NOT EXISTS"};
 
 double Median(std::vector<double> times)
@@ -34,7 +34,11 @@ QString Wording(const Target &target)
         terms << QString("%1 x bare").arg(target.timesBare);
     if (target.milliseconds > 0)
         terms << QString::number(target.milliseconds, 'g', 3) + " ms";
-    return terms.join(" + ");
+    const QString sum = terms.join(" + ");
+    if (target.most <= 0)
+        return sum;
+    const QString most = QString::number(target.most, 'g', 3) + " ms";
+    return sum.isEmpty() ? most : QString("%1, at most %2").arg(sum, most);
 }
 
 void PrintRow(const QString &name, const QString &ours, const QString &bare, const QString &ratio,
@@ -45,6 +49,14 @@ void PrintRow(const QString &name, const QString &ours, const QString &bare, con
                      row.arg(name, -52).arg(ours, 9).arg(bare, 9).arg(ratio, 5).arg(target, -18).arg(verdict, -4))
               << '\n'
               << std::flush;
+}
+
+double Limit(const Target &target, double bare)
+{
+    const double relative = target.timesBare * bare + target.milliseconds;
+    if (target.most <= 0)
+        return relative;
+    return relative > 0 ? std::min(relative, target.most) : target.most;
 }
 
 QString Verdict(double measured, double most)
@@ -111,7 +123,7 @@ double Meter::Measure(const Operation &operation) const
     const bool comparable = !lap.recording.empty();
     PrintRow(operation.name, Number(ours) + " ms", comparable ? Number(bare) + " ms" : "no SQL",
              comparable ? QString::number(ours / bare, 'f', ours < 10 * bare ? 2 : 0) : "", Wording(target),
-             Verdict(ours, target.timesBare * bare + target.milliseconds));
+             Verdict(ours, Limit(target, bare)));
 
     if (options.explain || operation.singleRow) {
         const Costs costs = session.Examine(lap.recording);

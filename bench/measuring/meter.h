@@ -9,6 +9,7 @@ struct Target
 {
     double timesBare = 0;
     double milliseconds = 0;
+    double most = 0; ///< milliseconds that may never be exceeded, whatever the bare time; 0 for no such limit
 };
 
 /// Something that a clerk does, and how it is measured.

@@ -16,7 +16,9 @@ using StepTimes = std::map<QString, double>;
 /// `small` has the small school's times, or none while those are being taken.
 StepTimes MeasureStepping(Office &office, const StepTimes &small);
 void MeasureSteppingThroughClasses(Office &office);
-void MeasureSaving(Office &office);
+/// The milliseconds of the saves that must cost a large school what they cost a small one, by their name.
+using SaveTimes = std::map<QString, double>;
+SaveTimes MeasureSaving(Office &office, const SaveTimes &small);
 
 void MeasureAssignment(Office &office, int classes);
 void MeasureFiscalCodes(Office &office, int subjects);

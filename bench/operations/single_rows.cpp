@@ -11,6 +11,8 @@ namespace {
 
 constexpr Target oneFrame{.milliseconds = 16};
 constexpr Target toSave{1.2, 30};
+/// A save of one row writes and reads a few rows, however large the school.
+constexpr Target toSaveOneRow{1.2, 5};
 
 /// The clerk works half-way down the list, which a save must read again as far as her row.
 void OpenOnMiddlePupil(Office &office)
@@ -19,19 +21,44 @@ void OpenOnMiddlePupil(Office &office)
     office.Subjects().MoveTo(office.school.size.Pupils() / 2);
 }
 
-void MeasureWriting(
-    Office &office, const QString &name, std::function<Lap()> run, Office::Steps undo = [] {})
+/// A save whose name is in `small` is measured against the small school's time too, and gets the school's size in
+/// its name.
+class Saves
 {
-    office.meter.Measure(
-        {.name = name, .target = toSave, .run = std::move(run), .undo = std::move(undo), .singleRow = true});
-}
+public:
+    Saves(Office &office, const SaveTimes &small) : office(office), small(small) {}
+
+    void Measure(
+        const QString &name, std::function<Lap()> run, Office::Steps undo = [] {})
+    {
+        const bool ofOneRow = oneRowSaves.contains(name);
+        const QString named =
+            ofOneRow ? QString("%1 among %2 subjects").arg(name).arg(office.school.size.subjects) : name;
+        Target target = ofOneRow ? toSaveOneRow : toSave;
+        if (ofOneRow && small.contains(name))
+            target.most = 1.5 * small.at(name);
+        const double time = office.meter.Measure(
+            {.name = named, .target = target, .run = std::move(run), .undo = std::move(undo), .singleRow = true});
+        if (ofOneRow)
+            times[name] = time;
+    }
+
+    Office &office;
+    const SaveTimes &small;
+    SaveTimes times;
+
+private:
+    const QStringList oneRowSaves = {"save a changed subject", "save a changed address", "save a new subject",
+                                     "delete a subject"};
+};
 
 /// Types another text into the edit each time, and saves it to the table's column.
-void MeasureChange(Office &office, const QString &name, const QString &frame, const QString &edit, const QString &table,
+void MeasureChange(Saves &saves, const QString &name, const QString &frame, const QString &edit, const QString &table,
                    const QString &column)
 {
     int serial = 0;
-    MeasureWriting(office, name, [&] {
+    Office &office = saves.office;
+    saves.Measure(name, [&] {
         const QString text = QString("NUOVO%1").arg(++serial);
         office.clerk.Trigger(frame + "/xacEdit");
         office.clerk.Type(edit, text);
@@ -50,8 +77,9 @@ void TypeNewcomer(Clerk &clerk)
     clerk.Type("xdeNome", "UGO");
 }
 
-void MeasureNewSubject(Office &office)
+void MeasureNewSubject(Saves &saves)
 {
+    Office &office = saves.office;
     const auto save = [&] {
         TypeNewcomer(office.clerk);
         Lap lap = office.TimeAction("frAnaSubject/xacPost");
@@ -63,7 +91,7 @@ void MeasureNewSubject(Office &office)
         for (const char *table : {"TAnaCag", "TAnaStc", "TAna_Anagrafiche"})
             office.school.Sql(QString("DELETE FROM %1 WHERE iAnaId = :iAnaId").arg(table), {{"iAnaId", subject}});
     };
-    MeasureWriting(office, "save a new subject", save, remove);
+    saves.Measure("save a new subject", save, remove);
 }
 
 /// The lap runs from the clerk's yes.
@@ -81,8 +109,9 @@ Lap TimeDeletion(Office &office, const QString &frame)
     return watch->Stop();
 }
 
-void MeasureDeletedSubject(Office &office)
+void MeasureDeletedSubject(Saves &saves)
 {
+    Office &office = saves.office;
     constexpr int subject = 2000000;
     const auto add = [&] {
         const TZyFieldValue key{{"id", subject}};
@@ -98,11 +127,12 @@ void MeasureDeletedSubject(Office &office)
         return TimeDeletion(office, "frAnaSubject");
     };
     add();
-    MeasureWriting(office, "delete a subject", remove, add);
+    saves.Measure("delete a subject", remove, add);
 }
 
-void MeasureDeletedAddress(Office &office)
+void MeasureDeletedAddress(Saves &saves)
 {
+    Office &office = saves.office;
     const auto add = [&, keys = TZyFieldValue{{"id", 2000000}, {"iAnaId", office.Subjects().Value("iAnaId")}}] {
         office.school.Sql("INSERT INTO TAbt_Abitaz (iAbtId, sAbtIndirizzo) VALUES (:id, 'VIA BREVE 1')", keys);
         office.school.Sql("INSERT INTO TAnaAbt (iAnaAbtId, iAnaId, iAbtId) VALUES (:id, :iAnaId, :id)", keys);
@@ -114,12 +144,13 @@ void MeasureDeletedAddress(Office &office)
         return TimeDeletion(office, "frAnaAbt");
     };
     add();
-    MeasureWriting(office, "delete an address", remove, add);
+    saves.Measure("delete an address", remove, add);
 }
 
-void MeasureChangedParent(Office &office)
+void MeasureChangedParent(Saves &saves)
 {
-    MeasureWriting(office, "save a changed parent link", [&] {
+    Office &office = saves.office;
+    saves.Measure("save a changed parent link", [&] {
         office.clerk.Focus("frAnaGpt");
         office.clerk.Trigger("frAnaGpt/xacEdit");
         office.clerk.Type("xdlParentela", "NON INDICATA");
@@ -171,18 +202,20 @@ void MeasureSteppingThroughClasses(Office &office)
     }
 }
 
-void MeasureSaving(Office &office)
+SaveTimes MeasureSaving(Office &office, const SaveTimes &small)
 {
+    Saves saves(office, small);
     OpenOnMiddlePupil(office);
     // Living alone, the pupil is spared the question about a shared address.
     office.school.Sql("UPDATE TAnaAbt SET iAbtId = iAbtId + 1 WHERE iAbtId = :iAnaId AND iAnaId <> :iAnaId",
                       {{"iAnaId", office.Subjects().Value("iAnaId")}});
-    MeasureChange(office, "save a changed subject", "frAnaSubject", "xdeCodFiscale", "TAna_Anagrafiche",
+    MeasureChange(saves, "save a changed subject", "frAnaSubject", "xdeCodFiscale", "TAna_Anagrafiche",
                   "sAnaCodFiscale");
-    MeasureChange(office, "save a changed address", "frAnaAbt", "xdeIndi", "TAbt_Abitaz", "sAbtIndirizzo");
-    MeasureDeletedAddress(office);
-    MeasureChangedParent(office);
-    MeasureNewSubject(office);
-    MeasureDeletedSubject(office);
+    MeasureChange(saves, "save a changed address", "frAnaAbt", "xdeIndi", "TAbt_Abitaz", "sAbtIndirizzo");
+    MeasureDeletedAddress(saves);
+    MeasureChangedParent(saves);
+    MeasureNewSubject(saves);
+    MeasureDeletedSubject(saves);
     office.clerk.CloseForm();
+    return saves.times;
 }

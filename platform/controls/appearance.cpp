@@ -24,9 +24,8 @@ public:
     {
         QPalette palette(QColor(0xf4, 0xf5, 0xf7), QColor(0xf4, 0xf5, 0xf7));
         palette.setColor(QPalette::AlternateBase, QColor(0xf6, 0xf8, 0xfb));
+        // The same for the window behind a dialog: else closing each question repaints every widget of it.
         palette.setColor(QPalette::Highlight, QColor(0x2a, 0x6f, 0xb8));
-        palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xcf, 0xdf, 0xf1));
-        palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
         palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Window));
         palette.setColor(QPalette::PlaceholderText, Qt::gray);
         palette.setResolveMask(0);

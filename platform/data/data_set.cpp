@@ -223,7 +223,8 @@ void TZyDataSet::ReadAfterWriting(const Bookmark &bookmark, bool deleted, bool w
         Close();
         throw;
     }
-    ReturnTo(bookmark);
+    // A deleted key is looked for in vain, through all the rows that are still to be fetched.
+    ReturnTo(deleted ? Bookmark{.position = bookmark.position} : bookmark);
 }
 
 bool TZyDataSet::ReadAgainUnder(const Bookmark &bookmark)

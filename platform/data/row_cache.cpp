@@ -61,7 +61,15 @@ int RowCache::Arrange(const RowArrangement &arrangement, int position)
 
 void RowCache::Replace(int keyColumn, const QVariant &key, std::vector<QVariantList> fresh, const RowOrder &order)
 {
-    const auto hasKey = [&](const QVariantList &row) { return CompareValues(row[keyColumn], key) == 0; };
+    // Keys are integers as a rule, and a list may have tens of thousands of rows.
+    const bool integral = key.typeId() == QMetaType::Int;
+    const int wanted = integral ? key.toInt() : 0;
+    const auto hasKey = [&](const QVariantList &row) {
+        const QVariant &value = row[keyColumn];
+        if (integral && value.typeId() == QMetaType::Int)
+            return *static_cast<const int *>(value.constData()) == wanted;
+        return value == key;
+    };
     std::erase_if(late, hasKey);
     if (!Complete()) {
         replacedColumn = keyColumn;
