@@ -142,6 +142,21 @@ TEST_F(Alignment, OfAnotherDatabaseRecordsNeitherVersionNorStatus)
     EXPECT_EQ(Status(), 6);
 }
 
+TEST_F(Alignment, RunsTheSqlAroundACommitMarkerAndReopensTheConnectionBetween)
+{
+    Deliver("040000-040001", Script({"CREATE TABLE TProva (i INTEGER, c BIGINT) ZYDBCOMMIT",
+                                     "INSERT INTO TProva VALUES (1, CURRENT_CONNECTION) ZYDBCOMMIT",
+                                     "INSERT INTO TProva VALUES (2, CURRENT_CONNECTION); -- ZYDBCOMMIT",
+                                     "INSERT INTO TProva VALUES (3, CURRENT_CONNECTION)",
+                                     "INSERT INTO TProva VALUES (4, CURRENT_CONNECTION);\nCOMMIT;",
+                                     "INSERT INTO TProva VALUES (5, CURRENT_CONNECTION) zydbcommit\n"
+                                     "INSERT INTO TProva VALUES (6, CURRENT_CONNECTION);"}));
+    EXPECT_EQ(AlignUntil(fjldGuiEnd), 0);
+    EXPECT_THAT(StoredRows("SELECT LIST(i) FROM (SELECT i, c FROM TProva ORDER BY i) GROUP BY c ORDER BY MIN(i)"),
+                ElementsAre("1", "2", "3,4", "5", "6"));
+    EXPECT_THAT(Versions(), ElementsAre("4.0.0", "4.0.1"));
+}
+
 TEST_F(Alignment, StopsAtAFailingStatementAndKeepsWhatCameBefore)
 {
     Deliver("040000-040001", Script({createTable}));
