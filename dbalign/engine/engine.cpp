@@ -74,14 +74,17 @@ TdmJal::Outcome TdmJal::TakeOffLineAndAlign(bool withoutRecentBackup)
         if (tooMuchUsersOnRDBMS()) {
             if (withoutRecentBackup)
                 Scrive_DBLog_Forzatura(connection);
-            return Alignment() ? Outcome::Aligned : Outcome::Failed;
+            outcome = Alignment() ? Outcome::Aligned : Outcome::Failed;
+        } else {
+            outcome = Outcome::UsersAttached;
         }
-        outcome = Outcome::UsersAttached;
     } catch (const std::exception &error) {
         log.SendErrToLog(ErrorText(error));
     }
     if (!scriptStarted)
         setStatusDB(_OnLine);
+    if (outcome == Outcome::Failed)
+        log.SendMsgToLog("Operazione di allineamento TERMINATA con ERRORE.");
     return outcome;
 }
 
@@ -166,11 +169,16 @@ bool TdmJal::ApplyDelta(const QString &file)
     ++progress.files.current;
     progress.file = file;
     log.SendMsgToLog("File XML: " + file);
-    setSQLConnectionAndLoadQuery();
-    noteRow = getLastId_TYVer();
-
-    if (!Exec_DeltaSqlFile(file) || (HaveToRecompileSP() && !Compiling())) {
-        log.SendMsgToLog("Operazione di allineamento TERMINATA con ERRORE.");
+    noteRow = 0; // until it is read, a note overwrites no other script's
+    statusText.clear();
+    try {
+        setSQLConnectionAndLoadQuery();
+        noteRow = getLastId_TYVer();
+        if (!Exec_DeltaSqlFile(file) || (HaveToRecompileSP() && !Compiling()))
+            return false;
+    } catch (const std::exception &error) {
+        // A script that cannot be read, or a connection that cannot be opened again
+        RecordFailure(ErrorText(error));
         return false;
     }
     const QString reached = ExtractVerFromFile(file, VER_END);
@@ -208,9 +216,12 @@ bool TdmJal::CompileAll(const QString &kind, bool (TdmJalRecompile::*step)(int &
         setFileHandlingInfo(label, current, total);
 
     const bool compiled = recompiler._getStatus() == TdmJalRecompile::_dmInit;
-    log.SendMsgToLog(label + " terminata con " + (compiled ? "SUCCESSO!" : failure));
-    if (!compiled)
+    statusText = label + " terminata con " + (compiled ? "SUCCESSO!" : failure);
+    log.SendMsgToLog(statusText);
+    if (!compiled) {
         log.SendMsgToLog(recompiler._getMessage());
+        setFailureNote(FailureNote(recompiler._getMessage()));
+    }
     return compiled;
 }
 

@@ -72,9 +72,13 @@ private:
 
     // script_execution.cpp
     bool Exec_DeltaSqlFile(const QString &file);
-    bool RunElement(const TXMLSqlStatementType &statement, const QString &statusText);
-    bool RunStatement(const QString &sql, const TXMLSqlStatementType &statement, const QString &statusText);
-    void ZyDBCommit(const QString &marker, const QString &statusText);
+    bool RunElement(const TXMLSqlStatementType &statement);
+    bool RunStatement(const QString &sql, const TXMLSqlStatementType &statement);
+    void ZyDBCommit(const QString &marker);
+    /// Tells the log and the note row why the script stopped.
+    void RecordFailure(const QString &reason);
+    QString FailureNote(const QString &reason) const;
+    void setFailureNote(const QString &note);
     void openCloseSqlConnection();
 
     // records.cpp
@@ -93,5 +97,7 @@ private:
     QDeadlineTimer nextRepaint;
     /// The version row that was current when the script started: all its notes go there.
     int noteRow = 0;
+    /// Where the script has got to, for its notes: the section, and the statement within it.
+    QString statusText;
     bool scriptStarted = false;
 };

@@ -28,34 +28,36 @@ bool TdmJal::Exec_DeltaSqlFile(const QString &file)
         ++progress.sections.current;
         progress.statements = {0, static_cast<int>(section.SqlStatement.size())};
         const QString sectionText = "Sez : " + section.ID;
+        statusText = sectionText;
         log.SendMsgToLog(sectionText);
 
         for (const TXMLSqlStatementType &statement : section.SqlStatement) {
             ++progress.statements.current;
-            if (!RunElement(statement, sectionText + " Ist : " + statement.ID))
+            statusText = sectionText + " Ist : " + statement.ID;
+            if (!RunElement(statement))
                 return false;
         }
     }
     return true;
 }
 
-bool TdmJal::RunElement(const TXMLSqlStatementType &statement, const QString &statusText)
+bool TdmJal::RunElement(const TXMLSqlStatementType &statement)
 {
     const auto steps = StepsOf(statement.Sql, [this] { Repaint(); });
     if (!steps) {
-        log.SendErrToLog("Non è possibile effettuare il parser dello script SQL");
+        RecordFailure("Non è possibile effettuare il parser dello script SQL");
         return false;
     }
     for (const ScriptStep &step : *steps) {
         if (step.kind == ScriptStep::CommitMarker)
-            ZyDBCommit(step.text, statusText);
-        else if (!RunStatement(step.text, statement, statusText))
+            ZyDBCommit(step.text);
+        else if (!RunStatement(step.text, statement))
             return false;
     }
     return true;
 }
 
-bool TdmJal::RunStatement(const QString &sql, const TXMLSqlStatementType &statement, const QString &statusText)
+bool TdmJal::RunStatement(const QString &sql, const TXMLSqlStatementType &statement)
 {
     const QString success = statusText + "  OK";
     try {
@@ -64,10 +66,7 @@ bool TdmJal::RunStatement(const QString &sql, const TXMLSqlStatementType &statem
             setLastSqlStatementOn_TYver(success);
         });
     } catch (const std::exception &error) {
-        const QString note = CutToErrorNote("ERROR  " + statusText + "  " + ErrorText(error) + ' ' + statement.Sql);
-        // The log first: the database may be what has failed.
-        log.SendErrToLog(note);
-        setLastSqlStatementOn_TYver(note);
+        RecordFailure(ErrorText(error) + ' ' + statement.Sql);
         return false;
     }
     // Only now, since the server finds many faults of a definition when it commits.
@@ -75,10 +74,33 @@ bool TdmJal::RunStatement(const QString &sql, const TXMLSqlStatementType &statem
     return true;
 }
 
-void TdmJal::ZyDBCommit(const QString &marker, const QString &statusText)
+void TdmJal::ZyDBCommit(const QString &marker)
 {
     setLastSqlStatementOn_TYver(statusText + ' ' + marker.toUpper() + " OK");
     openCloseSqlConnection();
+}
+
+QString TdmJal::FailureNote(const QString &reason) const
+{
+    return CutToErrorNote("ERROR  " + (statusText.isEmpty() ? reason : statusText + "  " + reason));
+}
+
+/// The log first: the database may be what has failed.
+void TdmJal::RecordFailure(const QString &reason)
+{
+    const QString note = FailureNote(reason);
+    log.SendErrToLog(note);
+    setFailureNote(note);
+}
+
+/// Without a connection the note is lost, and the log says so.
+void TdmJal::setFailureNote(const QString &note)
+{
+    try {
+        setLastSqlStatementOn_TYver(note);
+    } catch (const std::exception &error) {
+        log.SendErrToLog(ErrorText(error));
+    }
 }
 
 /// A new session has forgotten the definitions that the old one had loaded, and holds none of them in use.

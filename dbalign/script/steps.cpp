@@ -9,19 +9,21 @@ const QString markerWord = "ZYDBCOMMIT";
 
 enum class Place { Code, Comment };
 
-bool HasMarkerWord(const QString &text, Place place)
+/// Where the marker word stands as a word of its own, in the code or in the comments of the text.
+QList<qsizetype> MarkerWordsIn(const QString &text, Place place)
 {
+    QList<qsizetype> found;
     qsizetype start = text.indexOf(markerWord, 0, Qt::CaseInsensitive);
     if (start < 0)
-        return false;
+        return found;
     const SqlOutline outline(text);
     const auto isBoundary = [&](qsizetype at) { return at < 0 || at >= text.size() || !IsWordCharacter(text[at]); };
     for (; start >= 0; start = text.indexOf(markerWord, start + 1, Qt::CaseInsensitive)) {
         const bool inPlace = place == Place::Comment ? outline.inComment[start] : outline.code[start] == text[start];
         if (inPlace && isBoundary(start - 1) && isBoundary(start + markerWord.size()))
-            return true;
+            found << start;
     }
-    return false;
+    return found;
 }
 
 bool IsCommit(const QString &code)
@@ -42,41 +44,47 @@ void AddSql(std::vector<ScriptStep> &steps, const QString &statement)
     steps.back().text += statement + "\r\n";
 }
 
+/// The splitter goes by lines, so a COMMIT may still share one with the statement before it.
 void AddStatement(std::vector<ScriptStep> &steps, const QString &statement)
 {
-    // The splitter goes by lines, so a marker may still share one with the SQL before it.
     const QString code = SqlOutline(statement).code;
+    if (code.trimmed().isEmpty())
+        return;
     const qsizetype separator = code.lastIndexOf(';');
-    const QString tail = statement.sliced(separator + 1);
-    if (!IsCommit(code.sliced(separator + 1)) && !HasMarkerWord(tail, Place::Code))
-        return AddSql(steps, statement);
+    if (!IsCommit(code.sliced(separator + 1)))
+        return AddSql(steps, statement.trimmed());
     if (separator > 0)
-        AddSql(steps, statement.first(separator));
-    steps.push_back({ScriptStep::CommitMarker, tail.trimmed()});
+        AddSql(steps, statement.first(separator).trimmed());
+    steps.push_back({ScriptStep::CommitMarker, statement.sliced(separator + 1).trimmed()});
 }
 
-/// The marker word on a line of its own needs no terminator to stand apart, so the SQL around it still runs.
-QStringList SplitAtMarkerLines(const QString &statement)
+/// The marker word ends the statement before it, with or without a terminator, and the SQL after it goes on after it:
+/// no SQL around the word is lost.
+void AddStatementWithMarkers(std::vector<ScriptStep> &steps, const QString &statement)
 {
-    if (!statement.contains(markerWord, Qt::CaseInsensitive))
-        return {statement};
+    const QList<qsizetype> markers = MarkerWordsIn(statement, Place::Code);
+    if (markers.isEmpty())
+        return AddStatement(steps, statement);
+
     const QString code = SqlOutline(statement).code;
-    QStringList parts;
+    const auto isBlank = [&](qsizetype at) { return code[at] <= ' '; };
     qsizetype start = 0;
-    const auto cutAt = [&](qsizetype end) {
-        if (!QStringView(code).sliced(start, end - start).trimmed().isEmpty())
-            parts << statement.sliced(start, end - start).trimmed();
-        start = end;
-    };
-    for (const QStringView line : QStringView(code).split(u"\r\n")) {
-        const QStringView word = line.trimmed();
-        if (word.compare(markerWord, Qt::CaseInsensitive) == 0) {
-            cutAt(word.begin() - code.constBegin());
-            cutAt(word.end() - code.constBegin());
-        }
+    for (const qsizetype marker : markers) {
+        qsizetype end = marker;
+        while (end > start && isBlank(end - 1))
+            --end;
+        if (end > start && code[end - 1] == ';')
+            --end;
+        AddStatement(steps, statement.sliced(start, end - start));
+        steps.push_back({ScriptStep::CommitMarker, statement.sliced(marker, markerWord.size())});
+
+        start = marker + markerWord.size();
+        while (start < code.size() && isBlank(start))
+            ++start;
+        if (start < code.size() && code[start] == ';')
+            ++start;
     }
-    cutAt(code.size());
-    return parts;
+    AddStatement(steps, statement.sliced(start));
 }
 
 } // namespace
@@ -89,14 +97,13 @@ std::optional<std::vector<ScriptStep>> StepsOf(const QString &sql, const std::fu
         return std::nullopt;
 
     std::vector<ScriptStep> steps;
-    for (const QString &statement : std::as_const(statements)) {
-        for (const QString &part : SplitAtMarkerLines(statement))
-            AddStatement(steps, part);
-    }
+    for (const QString &statement : std::as_const(statements))
+        AddStatementWithMarkers(steps, statement);
 
+    // In a comment the word cannot end a statement; it reopens the connection once all the SQL has run.
     const QString whole = lines.join("\r\n");
     const bool endsWithMarker = !steps.empty() && steps.back().kind == ScriptStep::CommitMarker;
-    if (!endsWithMarker && HasMarkerWord(whole, Place::Comment))
+    if (!endsWithMarker && !MarkerWordsIn(whole, Place::Comment).isEmpty())
         steps.push_back({ScriptStep::CommitMarker, markerWord});
 
     if (steps.empty()) // for the server to refuse: an element that has lost its SQL is not a success

@@ -16,6 +16,16 @@ using testing::Not;
 
 namespace {
 
+MATCHER_P(StartsWith, start, "")
+{
+    return QString(arg).startsWith(start);
+}
+
+MATCHER_P(EndsWith, end, "")
+{
+    return QString(arg).endsWith(end);
+}
+
 const QString createTable = "CREATE TABLE TProva (i INTEGER)";
 
 QStringList Inserts(int count)
@@ -142,6 +152,21 @@ TEST_F(Alignment, OfAnotherDatabaseRecordsNeitherVersionNorStatus)
     EXPECT_EQ(Status(), 6);
 }
 
+TEST_F(Alignment, RunsTheSqlAroundACommitMarkerAndReopensTheConnectionBetween)
+{
+    Deliver("040000-040001", Script({"CREATE TABLE TProva (i INTEGER, c BIGINT) ZYDBCOMMIT",
+                                     "INSERT INTO TProva VALUES (1, CURRENT_CONNECTION) ZYDBCOMMIT",
+                                     "INSERT INTO TProva VALUES (2, CURRENT_CONNECTION); -- ZYDBCOMMIT",
+                                     "INSERT INTO TProva VALUES (3, CURRENT_CONNECTION)",
+                                     "INSERT INTO TProva VALUES (4, CURRENT_CONNECTION);\nCOMMIT;",
+                                     "INSERT INTO TProva VALUES (5, CURRENT_CONNECTION) zydbcommit\n"
+                                     "INSERT INTO TProva VALUES (6, CURRENT_CONNECTION);"}));
+    EXPECT_EQ(AlignUntil(fjldGuiEnd), 0);
+    EXPECT_THAT(StoredRows("SELECT LIST(i) FROM (SELECT i, c FROM TProva ORDER BY i) GROUP BY c ORDER BY MIN(i)"),
+                ElementsAre("1", "2", "3,4", "5", "6"));
+    EXPECT_THAT(Versions(), ElementsAre("4.0.0", "4.0.1"));
+}
+
 TEST_F(Alignment, StopsAtAFailingStatementAndKeepsWhatCameBefore)
 {
     Deliver("040000-040001", Script({createTable}));
@@ -165,6 +190,7 @@ struct Fault
     const char *name;
     QStringList statements;
     QString logged;
+    QString note;
     QString dialog;
 };
 
@@ -178,7 +204,9 @@ TEST_P(FaultyDelta, LeavesTheDatabaseQuiescentAtItsOldVersion)
     if (!GetParam().dialog.isEmpty())
         clerk.Expect(GetParam().dialog);
     EXPECT_EQ(AlignUntil(fjldGuiError), -1);
-    EXPECT_THAT(Log(), AllOf(HasText(GetParam().logged), Not(HasText("Ist : 2  OK"))));
+    EXPECT_THAT(Log(), AllOf(HasText(GetParam().logged), Not(HasText("Ist : 2  OK")),
+                             EndsWith("\nOperazione di allineamento TERMINATA con ERRORE.\n")));
+    EXPECT_THAT(Stored("SELECT sYVerNote FROM TYVer_Versione").toString(), StartsWith(GetParam().note));
     EXPECT_THAT(Versions(), ElementsAre("4.0.0"));
     EXPECT_EQ(Status(), 3);
 }
@@ -186,26 +214,51 @@ TEST_P(FaultyDelta, LeavesTheDatabaseQuiescentAtItsOldVersion)
 const Fault faults[] = {
     {"FailsOnlyAtCommit",
      {createTable, "CREATE UNIQUE INDEX UQ_Prova ON TAna_Anagrafiche (sAnaCognome)"},
-     "ERROR: ERROR  Sez : S Ist : 2  attempt to store duplicate value"},
-    {"UnclosedComment", {createTable, "/* DROP TABLE TProva"}, "ERROR: Non è possibile effettuare il parser"},
-    {"EmptyStatement", {createTable, ""}, "ERROR: ERROR  Sez : S Ist : 2"},
+     "ERROR: ERROR  Sez : S Ist : 2  attempt to store duplicate value",
+     "ERROR  Sez : S Ist : 2  attempt to store duplicate value"},
+    {"UnclosedComment",
+     {createTable, "/* DROP TABLE TProva"},
+     "ERROR: ERROR  Sez : S Ist : 2  Non è possibile effettuare il parser dello script SQL",
+     "ERROR  Sez : S Ist : 2  Non è possibile effettuare il parser dello script SQL"},
+    {"EmptyStatement", {createTable, ""}, "ERROR: ERROR  Sez : S Ist : 2", "ERROR  Sez : S Ist : 2"},
     {"CannotBeRecompiled",
      {"CREATE PROCEDURE PProva (n BIGINT) AS BEGIN END"},
      "Compilazione PROCEDURE terminata con ERRORE\nStored procedure: PPROVA",
+     "ERROR  Compilazione PROCEDURE terminata con ERRORE  Stored procedure: PPROVA",
      "Param Name: N\n  Type: 16"},
     {"VersionRowRefused",
      {"ALTER TABLE TYVer_Versione ADD CHECK (iYVerRel = 0)"},
      "Versione DB:    040001",
+     "dmJal.setDBVerEnd(sVerEnd:string): ",
      "Un valore non è ammesso"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, FaultyDelta, testing::ValuesIn(faults), [](const auto &each) { return each.param.name; });
 
+TEST_F(Alignment, RecordsWhyItCouldNotOpenTheConnectionAgain)
+{
+    // The trigger turns away the first session after it, that of the marker, and then lets the note in.
+    Deliver("040000-040001", Script({"CREATE SEQUENCE G_Prova", "CREATE EXCEPTION E_Prova 'Collegamento rifiutato'",
+                                     "SET TERM ^ ;\nCREATE TRIGGER T_Prova ON CONNECT AS BEGIN\n"
+                                     "  IF (GEN_ID(G_Prova, 1) = 1) THEN EXCEPTION E_Prova;\nEND^\nSET TERM ; ^\n"
+                                     "ZYDBCOMMIT",
+                                     createTable}));
+    EXPECT_EQ(AlignUntil(fjldGuiError), -1);
+    const QString note = "ERROR  Sez : S Ist : 3  ";
+    EXPECT_THAT(Stored("SELECT sYVerNote FROM TYVer_Versione").toString(),
+                AllOf(StartsWith(note), HasText("Collegamento rifiutato")));
+    EXPECT_THAT(Log(),
+                AllOf(HasText("ERROR: " + note), EndsWith("\nOperazione di allineamento TERMINATA con ERRORE.\n")));
+    EXPECT_EQ(Count("rdb$relations WHERE rdb$relation_name = 'TPROVA'"), 0);
+    EXPECT_THAT(Versions(), ElementsAre("4.0.0"));
+    EXPECT_EQ(Status(), 3);
+}
+
 TEST_F(Alignment, PutsTheDatabaseBackOnLineIfTheFirstScriptCannotBeRead)
 {
     Deliver("040000-040001", Script({createTable}).chopped(5));
     EXPECT_EQ(AlignUntil(fjldGuiError), -1);
-    EXPECT_THAT(Log(), HasText("ERROR: Lo script non è valido alla riga"));
+    EXPECT_THAT(Log(), HasText("ERROR: ERROR  Lo script non è valido alla riga"));
     EXPECT_EQ(Count("rdb$relations WHERE rdb$relation_name = 'TPROVA'"), 0);
     EXPECT_EQ(Status(), 1);
 }
@@ -226,6 +279,11 @@ TEST_F(Alignment, StaysQuiescentIfALaterScriptCannotBeRead)
     EXPECT_EQ(AlignUntil(fjldGuiError, "040002"), -1);
     EXPECT_THAT(Versions(), ElementsAre("4.0.0", "4.0.1"));
     EXPECT_EQ(Status(), 3);
+    const QString note = "ERROR  Lo script non è valido alla riga 1: ";
+    EXPECT_THAT(StoredRows("SELECT sYVerNote FROM TYVer_Versione ORDER BY iYVerId"),
+                ElementsAre(HasText("TERMINATA con SUCCESSO."), StartsWith(note)));
+    EXPECT_THAT(Log(), AllOf(HasText("File XML: Temp/DSQL_JX_040001-040002.XML\nERROR: " + note),
+                             EndsWith("\nOperazione di allineamento TERMINATA con ERRORE.\n")));
 }
 
 TEST_F(Alignment, KeepsRepaintingAtNoMoreThanScreenRateAndCannotBeLeftMeanwhile)

@@ -66,6 +66,11 @@ TEST(CommitMarkers, AreWholeStatementsAndSwallowNoSql)
         {"COMMIT;\na;", "[COMMIT]|a"},
         {"a\n  ZYDBCOMMIT -- c", "a|[ZYDBCOMMIT]"},
         {"ZyDbCommit\na 'x\nZYDBCOMMIT\n';", "[ZyDbCommit]|a 'x\r\nZYDBCOMMIT\r\n'"},
+        {"INSERT INTO t VALUES (1) ZYDBCOMMIT", "INSERT INTO t VALUES (1)|[ZYDBCOMMIT]"},
+        {"a; zydbcommit; b;\nc ZYDBCOMMIT", "a|[zydbcommit]|b\r\nc|[ZYDBCOMMIT]"},
+        {"a /* c */ ZYDBCOMMIT -- c\n;", "a|[ZYDBCOMMIT]"},
+        {"ALTER TABLE t ADD ZYDBCOMMIT INT;", "ALTER TABLE t ADD|[ZYDBCOMMIT]|INT"},
+        {"a; -- ZYDBCOMMIT", "a -- ZYDBCOMMIT|[ZYDBCOMMIT]"},
     };
     for (const auto &[sql, steps] : cases)
         EXPECT_EQ(Steps(sql), steps) << sql;

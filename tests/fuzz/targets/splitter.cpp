@@ -3,6 +3,8 @@
 #include "platform/db/sql_text.h"
 #include "tests/fuzz/targets.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString WithScriptLineBreaks(QString text)
@@ -31,12 +33,24 @@ void CheckNoSqlIsLost(const QString &sql)
     Check(steps.has_value() == outline.commentsClosed, "only an open comment is refused");
 
     const auto mentions = [&](const char *word) { return outline.code.contains(word, Qt::CaseInsensitive); };
-    if (!steps || mentions("SET TERM") || mentions("*/") || sql.contains("ZYDBCOMMIT", Qt::CaseInsensitive))
+    if (!steps || mentions("SET TERM") || mentions("*/"))
         return; // these speak to the splitter, and are not passed on
-    QString kept;
-    for (const ScriptStep &step : *steps)
-        kept += Substance(step.text);
-    Check(kept == Substance(sql), "the steps hold all the SQL and no other");
+
+    // Markers are SQL of the text too, in their places, except one that a comment asks for, after all the rest.
+    static const QRegularExpression markerWords("(ZYDB)?COMMIT|WORK|RETAIN|SNAPSHOT",
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QString substance = Substance(sql);
+    qsizetype kept = 0;
+    for (const ScriptStep &step : *steps) {
+        const QString part = Substance(step.text);
+        if (step.kind == ScriptStep::CommitMarker)
+            Check(QString(part).remove(markerWords).isEmpty(), "a marker holds no other SQL");
+        if (QStringView(substance).sliced(kept).startsWith(part))
+            kept += part.size();
+        else
+            Check(step.kind == ScriptStep::CommitMarker && &step == &steps->back(), "the steps hold the SQL in order");
+    }
+    Check(kept == substance.size(), "the steps hold all the SQL and no other");
 }
 
 void CheckLiteralIsLeftAlone(const QString &text)
