@@ -52,6 +52,33 @@ TEST_F(Context, ReportSelectorsReopenTheSelectionForTheClerksChoice)
     EXPECT_EQ(form->Selection().size(), 3U);
 }
 
+TEST_F(Context, ReportSelectorsKeepTheYearOnTheRightAndComeBeforeTheList)
+{
+    const auto form = CreateFormByName<TfmZyuSelRptASDwg>("TfmZyuSelRptASDwg", &window);
+    form->xqcMultiSelect->SetCommandText(R"(
+        SELECT iClsId, sClsDesc FROM VCls_Classi JOIN TAns_AnniScolast ON dAnsZyrosInizio = dStart_Cls
+        WHERE iAnsId = :iAnsId AND iDwgId = :iDwgId)");
+    form->xqcMultiSelect->Params = {{"iAnsId", 0}, {"iDwgId", 0}};
+    clerk.Expect("Selezione").Then([&] {
+        const QWidget &panel = clerk.Find("paAnnoScolastico");
+        const QWidget &institutes = clerk.Find("cbIstituti");
+        const QWidget &years = clerk.Find("cbAnniScolastici");
+        const int narrow = institutes.width();
+        clerk.Front().resize(clerk.Front().width() + 200, clerk.Front().height());
+        clerk.Settle();
+        EXPECT_EQ(institutes.width(), narrow + 200);
+        EXPECT_EQ(years.geometry().right(), panel.contentsRect().right());
+
+        clerk.Focus("cbIstituti");
+        clerk.Key("Tab");
+        EXPECT_EQ(clerk.Focused(), "cbAnniScolastici");
+        clerk.Key("Tab");
+        EXPECT_EQ(clerk.Focused(), "clMultiSelect");
+        clerk.Click("Annulla");
+    });
+    form->ShowModal();
+}
+
 TEST_F(Context, TheValuesReportedFollowTheirTable)
 {
     const QObject &reports = addOn.CreateDataModule("TdmZyuRptCA");
