@@ -4,7 +4,6 @@
 #include "addon/communications/mail_headers.h"
 #include "addon/communications/transfer.h"
 #include "platform/db/errors.h"
-#include "platform/db/values.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -118,8 +117,6 @@ void TdmSendMail::SetEnvelopeAndHeaders(Transfer &smtp, const QDateTime &when) c
         headers << AddressHeader("To", to);
     if (!cc.isEmpty())
         headers << AddressHeader("Cc", cc);
-    // Mail programs read the first of the two dates, so the standard form must come before the day alone.
-    headers << TextHeader("Subject", subject) << "Date: " + when.toString(Qt::RFC2822Date) << "X-Mailer: QW-Tovrak"
-            << "Date: " + DisplayText(when.date());
+    headers << TextHeader("Subject", subject) << "Date: " + when.toString(Qt::RFC2822Date) << "X-Mailer: QW-Tovrak";
     smtp.Set(CURLOPT_HTTPHEADER, smtp.List(headers));
 }

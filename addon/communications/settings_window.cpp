@@ -7,6 +7,8 @@
 #include "platform/controls/widgets.h"
 #include "platform/forms/frame.h"
 
+#include <QActionGroup>
+
 namespace {
 
 QWidget *AddTab(QTabWidget *tabs, const QString &name, const QString &caption, QWidget *frame)
@@ -52,6 +54,11 @@ void TfmxComm::CreateActions()
     auto *acTestSendMail =
         new TZyAction(this, "acTestSendMail", {"Prova invio e-mail"}, [this] { acTestSendMailExecute(); });
     acTestSendMail->Bind(frxSmtpParams->buTestSendMail);
+    // Gathered under one name for whoever looks for the window's commands.
+    auto *alMain = Named<QActionGroup>("alMain", this);
+    alMain->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (QAction *action : {acOK, acCanc, acApply, acTestSendMail})
+        alMain->addAction(action);
 
     auto *buttonRow = new QHBoxLayout;
     Body()->addLayout(buttonRow);

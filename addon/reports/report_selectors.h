@@ -15,8 +15,9 @@ protected:
     void FormShow() override;
     virtual void FillcbAnniScolastici();
 
-private:
-    TZyComboBox *cbAnniScolastici;
+    /// The bar above the list that holds the selectors.
+    QWidget *const paAnnoScolastico;
+    TZyComboBox *const cbAnniScolastici;
 };
 
 /// Chooses them within an institute too. The SELECT also takes iDwgId.

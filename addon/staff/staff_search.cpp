@@ -36,10 +36,19 @@ void TfmZyuSearchPersonale::FormShow()
 
     GetDataSet().SetFilter("iStabPerID=1");
     SetPersonaleAttivo(activeOnlyPreferred);
-    // The person already chosen may have left since. What the clerk has typed, though, hides rows on purpose.
-    if (StartKey != -1 && StartText.isEmpty() && !LocateStartKey()) {
+    // Whoever the clerk is after may have left: the person already chosen, or the one whose name she has begun.
+    if (!StartShown()) {
         ckPersonaleAttivo->toggle();
         Filter();
-        LocateStartKey();
+        if (!LocateStartKey())
+            GetDataSet().First();
     }
+}
+
+bool TfmZyuSearchPersonale::StartShown()
+{
+    // What the clerk has typed replaces the choice that the lookup still holds.
+    if (!StartText.isEmpty())
+        return !GetDataSet().IsEmpty();
+    return StartKey == -1 || LocateStartKey();
 }

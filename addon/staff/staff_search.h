@@ -18,6 +18,9 @@ protected:
     void FormShow() override;
 
 private:
+    /// Whether the rows shown hold the typed start of a name or, when nothing was typed, the starting row.
+    bool StartShown();
+
     QWidget *paFiltri;
     QCheckBox *ckPersonaleAttivo;
     bool activeOnlyPreferred = true;

@@ -1,5 +1,6 @@
 #include "platform/forms/multi_select.h"
 
+#include "platform/forms/frame.h"
 #include "platform/forms/wizard.h"
 
 TfmZyMultiSelect::TfmZyMultiSelect(QWidget *parent)
@@ -18,6 +19,14 @@ TfmZyMultiSelect::TfmZyMultiSelect(QWidget *parent)
 
 void TfmZyMultiSelect::FormShow()
 {
+    // A subclass makes its selectors last, but they stand above the list.
+    for (int index = topRow->count() - 1; index >= 0; --index) {
+        const QWidget *selector = topRow->itemAt(index)->widget();
+        if (QWidget *stop = selector ? LastTabStop(selector) : nullptr) {
+            setTabOrder(stop, clMultiSelect);
+            break;
+        }
+    }
     TfmZyDialog::FormShow();
     xqcMultiSelect->Open();
 }

@@ -12,12 +12,23 @@ constexpr QStringView monthLetters = u"ABCDEHLMPRST";
 constexpr QStringView digitLetters = u"LMNPQRSTUV";
 constexpr int addedToWomensDay = 40;
 
+/// The name in the capitals A to Z. The transliteration table of the tax office writes out the umlauts, where names
+/// in general just lose their accents: Bö is BOE here and BO in the index name.
+QString CodeLetters(const QString &name)
+{
+    static const std::pair<QChar, QString> spelledOut[] = {{u'Ä', "AE"}, {u'Ö', "OE"}, {u'Ü', "UE"}};
+    QString capitals = name.normalized(QString::NormalizationForm_C).toUpper();
+    for (const auto &[letter, spelling] : spelledOut)
+        capitals.replace(letter, spelling);
+    return PlainCapitals(capitals);
+}
+
 /// The letters of a name, parted as the code needs them.
 struct Letters
 {
     explicit Letters(const QString &name)
     {
-        for (const QChar letter : PlainCapitals(name))
+        for (const QChar letter : CodeLetters(name))
             if (letter >= 'A' && letter <= 'Z')
                 (QStringView(u"AEIOU").contains(letter) ? vowels : consonants) += letter;
     }

@@ -52,6 +52,33 @@ TEST_F(Context, ReportSelectorsReopenTheSelectionForTheClerksChoice)
     EXPECT_EQ(form->Selection().size(), 3U);
 }
 
+TEST_F(Context, ReportSelectorsKeepTheYearOnTheRightAndComeBeforeTheList)
+{
+    const auto form = CreateFormByName<TfmZyuSelRptASDwg>("TfmZyuSelRptASDwg", &window);
+    form->xqcMultiSelect->SetCommandText(R"(
+        SELECT iClsId, sClsDesc FROM VCls_Classi JOIN TAns_AnniScolast ON dAnsZyrosInizio = dStart_Cls
+        WHERE iAnsId = :iAnsId AND iDwgId = :iDwgId)");
+    form->xqcMultiSelect->Params = {{"iAnsId", 0}, {"iDwgId", 0}};
+    clerk.Expect("Selezione").Then([&] {
+        const QWidget &panel = clerk.Find("paAnnoScolastico");
+        const QWidget &institutes = clerk.Find("cbIstituti");
+        const QWidget &years = clerk.Find("cbAnniScolastici");
+        const int narrow = institutes.width();
+        clerk.Front().resize(clerk.Front().width() + 200, clerk.Front().height());
+        clerk.Settle();
+        EXPECT_EQ(institutes.width(), narrow + 200);
+        EXPECT_EQ(years.geometry().right(), panel.contentsRect().right());
+
+        clerk.Focus("cbIstituti");
+        clerk.Key("Tab");
+        EXPECT_EQ(clerk.Focused(), "cbAnniScolastici");
+        clerk.Key("Tab");
+        EXPECT_EQ(clerk.Focused(), "clMultiSelect");
+        clerk.Click("Annulla");
+    });
+    form->ShowModal();
+}
+
 TEST_F(Context, TheValuesReportedFollowTheirTable)
 {
     const QObject &reports = addOn.CreateDataModule("TdmZyuRptCA");
@@ -65,23 +92,44 @@ TEST_F(Context, TheValuesReportedFollowTheirTable)
     EXPECT_EQ(tables.Position(), 1);
 }
 
-TEST_F(Context, TheStaffSearchHidesWhoHasLeftUnlessHeIsTheOneChosen)
+TEST_F(Context, TheStaffSearchHidesWhoHasLeftUnlessHeIsTheOneSought)
 {
-    const auto search = [&](int startKey, const std::function<void()> &look) {
+    const auto search = [&](int startKey, const QString &startText, const std::function<void()> &look) {
         const auto form = CreateFormByName<TfmZySearch>("TfmZyuSearchPersonale", &window);
         form->SetCommandText(R"(SELECT iAnaId, sAnaCognome, iStabPerID FROM TAnaPer_Personale
                                 JOIN TAnaCag USING (iAnaCagId) JOIN TAna_Anagrafiche USING (iAnaId))");
         form->StartKey = startKey;
+        form->StartText = startText;
         clerk.Expect("Ricerca").Then([&] {
             look();
             clerk.Click("Annulla");
         });
         form->ShowModal();
     };
-    search(-1, [&] {
+    const auto activeOnly = [&] { return clerk.Find<QCheckBox>("ckPersonaleAttivo").isChecked(); };
+    search(-1, {}, [&] {
         EXPECT_THAT(clerk.Rows("grSearch"), Not(Contains("ORLANDO")));
         clerk.Click("Personale attivo");
         EXPECT_THAT(clerk.Rows("grSearch"), Contains("ORLANDO"));
     });
-    search(example::person::retiredTeacher, [&] { EXPECT_EQ(clerk.CurrentRow("grSearch"), "ORLANDO"); });
+
+    struct Start
+    {
+        int key;
+        QString text;
+        bool activeOnly;
+        QString current;
+    };
+    const Start starts[] = {
+        {example::person::retiredTeacher, {}, false, "ORLANDO"},
+        {-1, "ORL", false, "ORLANDO"},
+        {example::person::retiredTeacher, "BE", true, "BELLINI"}, // the typed text replaces the choice
+        {example::person::teacherWithoutClasses, {}, true, "DELL'ORTO"},
+    };
+    for (const Start &start : starts) {
+        search(start.key, start.text, [&] {
+            EXPECT_EQ(activeOnly(), start.activeOnly) << qPrintable(start.text);
+            EXPECT_EQ(clerk.CurrentRow("grSearch"), start.current);
+        });
+    }
 }

@@ -52,6 +52,7 @@ class Mailbox:
             "encrypted": session.ssl is not None,
             "source": envelope.content.decode("ascii"),
             "headers": {name: str(mail[name]) for name in mail},
+            "headerNames": mail.keys(),
             "body": mail.get_body().get_content().replace("\r\n", "\n"),
             "attachments": {
                 part.get_filename(): part.get_payload(decode=True).hex() for part in mail.iter_attachments()

@@ -79,7 +79,12 @@ TEST_F(Mail, ArrivesIntactWithAndWithoutLogin)
         EXPECT_EQ(headers["Cc"].toString(), "carla@example.org");
         EXPECT_EQ(headers["Subject"].toString(), subject);
         EXPECT_EQ(headers["Date"].toString(), "Fri, 05 Mar 2021 14:07:09 +0100");
-        EXPECT_THAT(received["source"].toString(), HasText("\r\nDate: 05/03/2021\r\n"));
+        // Large providers refuse a mail that has any of these twice.
+        const QStringList names = received["headerNames"].toVariant().toStringList();
+        for (const QString &unique : {"Date", "From", "To", "Cc", "Subject"}) {
+            const auto isIt = [&](const QString &name) { return name.compare(unique, Qt::CaseInsensitive) == 0; };
+            EXPECT_EQ(std::ranges::count_if(names, isIt), 1) << qPrintable(unique);
+        }
         EXPECT_EQ(received["body"].toString(), body);
         const QJsonObject attachments{{"pagella è \"mia\".bin", QString(binary.toHex())}, {"vuoto.txt", ""}};
         EXPECT_TRUE(received["attachments"] == attachments);

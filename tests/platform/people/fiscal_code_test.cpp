@@ -26,6 +26,9 @@ TEST(FiscalCode, FollowsTheOfficialRules)
         {{"d'Angiò", "Noè", "f839", {2000, 2, 29}, 'm'}, "DNGNOE00B29F839F"},        // apostrophe, accents, lower case
         {{"De Luca", "Anna Maria", "A944", {1975, 8, 31}, 'F'}, "DLCNMR75M71A944W"}, // several words
         {{"Łukașescu", "Ștefan", "Z129", {1999, 10, 5}, 'M'}, "LKSSFN99R05Z129N"},   // born abroad
+        {{"BÖ", "LUKAS", "A952", {2013, 1, 9}, 'M'}, "BOELKS13A09A952G"},            // umlauts are written out
+        {{"Öz", "Ümit", "Z243", {1990, 5, 17}, 'F'}, "ZOEMTU90E57Z243D"},
+        {{"ba\u0308", "lukas", "A952", {2013, 1, 9}, 'M'}, "BAELKS13A09A952S"}, // a and its diaeresis, apart
     };
     for (const auto &[person, code] : cases) {
         EXPECT_EQ(person.FiscalCode(), code);

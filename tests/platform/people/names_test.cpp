@@ -29,6 +29,7 @@ TEST(Names, TheIndexNameIgnoresCaseAccentsBlanksAndApostrophes)
 {
     EXPECT_EQ(IndexName("d'Amicò", "Anna Maria"), "DAMICO ANNAMARIA");
     EXPECT_EQ(IndexName("Weiß-Øster", "Łucja"), "WEISSOSTER LUCJA");
+    EXPECT_EQ(IndexName("Bö", "Jürgen Märk"), "BO JURGENMARK"); // unlike the fiscal code's BOE
     EXPECT_LT(IndexName("ROSS", "ZENO"), IndexName("ROSSI", "ADA"));
 }
 
