@@ -38,16 +38,27 @@ const auto updateRowSql = R"(
 
 const auto deleteRowSql = "DELETE FROM TMatRmaPst WHERE iMatRmaPstId = :ZYCURRID";
 
-const auto moveTeachersSql = R"(
+/// A class keeps its teachers of a subject that another row of its plans still gives.
+const QString notGivenElsewhereSql = R"(
+    NOT EXISTS (SELECT 1
+                FROM TClsPst followed
+                JOIN TMatRmaPst item ON item.iPstId = followed.iPstId AND item.dDelete IS NULL
+                JOIN TMatRma rma ON rma.iMatRmaId = item.iMatRmaId
+                WHERE followed.iClsId = TClsMatAna.iClsId AND followed.dDelete IS NULL
+                  AND rma.iMatId = TClsMatAna.iMatId AND item.iMatRmaPstId <> :iMatRmaPstId))";
+
+const QString moveTeachersSql = R"(
     UPDATE TClsMatAna
     SET iMatId = (SELECT iMatId FROM TMatRma WHERE iMatRmaId = :iMatRmaId)
     WHERE iClsId IN (SELECT iClsId FROM TClsPst WHERE iPstId = :iPstId)
-      AND iMatId = (SELECT iMatId FROM TMatRma WHERE iMatRmaId = :iOldiMatRmaId))";
+      AND iMatId = (SELECT iMatId FROM TMatRma WHERE iMatRmaId = :iOldiMatRmaId)
+      AND )" + notGivenElsewhereSql;
 
-const auto deleteTeachersSql = R"(
+const QString deleteTeachersSql = R"(
     DELETE FROM TClsMatAna
     WHERE iClsId IN (SELECT iClsId FROM TClsPst WHERE iPstId = :iPstId)
-      AND iMatId = (SELECT iMatId FROM TMatRma WHERE iMatRmaId = :iMatRmaId))";
+      AND iMatId = (SELECT iMatId FROM TMatRma WHERE iMatRmaId = :iMatRmaId)
+      AND )" + notGivenElsewhereSql;
 
 } // namespace
 

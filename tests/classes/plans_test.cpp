@@ -49,6 +49,15 @@ protected:
             .join(' ');
     }
 
+    /// Such as "INF MAT".
+    QString CouncilOf(int iClsId)
+    {
+        return StoredRows(R"(
+            SELECT sMatCodUser FROM TClsMatAna JOIN TMat_Materie USING (iMatId) WHERE iClsId = :class ORDER BY 1)",
+                          {{"class", iClsId}})
+            .join(' ');
+    }
+
     int Teachers(int subject) { return Count("TClsMatAna WHERE iMatId = :subject", {{"subject", subject}}); }
 };
 
@@ -107,6 +116,31 @@ TEST_F(Plans, TakeTheCouncilsOfTheirOwnClassesAlong)
     const int ofMaths = Teachers(subject::maths);
     Delete("frqrlPianiMaterie", "MATEMATICA");
     EXPECT_EQ(Teachers(subject::maths), ofMaths - classesOnThePlan);
+}
+
+TEST_F(Plans, LeaveTheTeachersOfASubjectThatAnotherPlanOfTheClassGives)
+{
+    // 1C follows SCIENTIFICO BIENNIO and POTENZIAMENTO MATEMATICO, which both give MATEMATICA.
+    Sql(R"(
+        INSERT INTO TClsMatAna (iClsMatAnaId, iClsId, iMatId, iAnaId, dStart, dEnd)
+        SELECT NEXT VALUE FOR G_TClsMatAna, cls.iClsId, mat.iMatId, :teacher, cls.dStart, cls.dEnd
+        FROM TCls_Classi cls, TMat_Materie mat
+        WHERE cls.iClsId = :class AND mat.sMatCodUser IN ('MAT', 'INF'))",
+        {{"class", thisYear::class1C}, {"teacher", person::mathsTeacher}});
+    OpenOn("POTENZIAMENTO MATEMATICO");
+
+    Delete("frqrlPianiMaterie", "|MAT|");
+    EXPECT_EQ(CouncilOf(thisYear::class1C), "INF MAT");
+
+    Change("frqrlPianiMaterie", "|INF|", {{"xdliMatRmaId", "diritto"}});
+    EXPECT_EQ(CouncilOf(thisYear::class1C), "DIR MAT");
+
+    Insert("frqrlPianiMaterie", {{"xdliMatRmaId", "matematica"}, {"xdliOanId", "1"}});
+    Change("frqrlPianiMaterie", "|MAT|", {{"xdliMatRmaId", "fisica"}});
+    EXPECT_EQ(CouncilOf(thisYear::class1C), "DIR MAT");
+
+    Delete("frqrlPianiMaterie", "|DIR|");
+    EXPECT_EQ(CouncilOf(thisYear::class1C), "MAT");
 }
 
 TEST_F(Plans, AreDuplicatedAndTheCopyIsShown)
