@@ -3,6 +3,7 @@
 #include "classes/data_sets.h"
 #include "classes/guards/grade_guards.h"
 #include "classes/plans/weekly_total.h"
+#include "platform/db/query.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ const QString deleteTeachersSql = R"(
       AND iMatId = (SELECT iMatId FROM TMatRma WHERE iMatRmaId = :iMatRmaId)
       AND )" + notGivenElsewhereSql;
 
+/// Only a plan that no class has ever followed can go: the database refuses the others.
+const auto deletePlanRowsSql = "DELETE FROM TMatRmaPst WHERE iPstId = :iPstId";
+
 } // namespace
 
 const char *const TdmqrlDataSets::qquOrderPianiMaterie =
@@ -69,6 +73,9 @@ void TdmqrlDataSets::SetUpPlans()
 {
     xqcPianiStudio->SetCommandText(plansSql.arg(WeeklyTotalColumn()));
     xqcPianiStudio->AutoBuildSQL = true;
+    xqcPianiStudio->ZyBeforeDelete.Add(this, [this] {
+        Execute(xqcPianiStudio->Connection(), deletePlanRowsSql, {{"iPstId", xqcPianiStudio->Value("iPstId")}});
+    });
 
     xqcPianiMaterie->SetCommandText(planSubjectsSql);
     xqcPianiMaterie->PacketRecords = -1;

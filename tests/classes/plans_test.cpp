@@ -143,6 +143,33 @@ TEST_F(Plans, LeaveTheTeachersOfASubjectThatAnotherPlanOfTheClassGives)
     EXPECT_EQ(CouncilOf(thisYear::class1C), "MAT");
 }
 
+TEST_F(Plans, ThatNoClassHasFollowedAreDeletedWithTheirSubjects)
+{
+    const auto stored = [&](int plan) {
+        return Count("TPst_PianiStudio WHERE iPstId = :plan", {{"plan", plan}}) +
+               Count("TMatRmaPst WHERE iPstId = :plan", {{"plan", plan}});
+    };
+    Sql("UPDATE TMatRmaPst SET dDelete = CURRENT_TIMESTAMP WHERE iPstId = :id AND iMatRmaPstOrdine = 3",
+        {{"id", plan::unused}});
+    OpenOn("LABORATORIO MUSICALE");
+    Delete("frqrlPianiStudio", "LABORATORIO MUSICALE");
+    EXPECT_EQ(stored(plan::unused), 0);
+
+    Select("frqrlPianiStudio", "LINGUISTICO");
+    clerk.Expect("Confermi la duplicazione ?").Press("Sì");
+    clerk.Trigger("acClonePst");
+    const int copy = ToInteger(Stored("SELECT iPstId FROM TPst_PianiStudio WHERE sPstLDesc = 'LINGUISTICO (COPIA)'"));
+    ASSERT_EQ(stored(copy), 9);
+    Delete("frqrlPianiStudio", "LINGUISTICO (COPIA)");
+    EXPECT_EQ(stored(copy), 0);
+
+    const int followed = stored(plan::linguistic);
+    clerk.Expect("L'elemento è in uso in altri dati e non può essere cancellato.");
+    Delete("frqrlPianiStudio", "LINGUISTICO");
+    EXPECT_EQ(stored(plan::linguistic), followed);
+    EXPECT_EQ(CouncilOf(thisYear::class1B), "CON FRA ING ITA MAT MOT SCI STO");
+}
+
 TEST_F(Plans, AreDuplicatedAndTheCopyIsShown)
 {
     OpenOn("SCIENTIFICO BIENNIO");
