@@ -69,6 +69,13 @@ const auto deletePlanRowsSql = "DELETE FROM TMatRmaPst WHERE iPstId = :iPstId";
 const char *const TdmqrlDataSets::qquOrderPianiMaterie =
     "UPDATE TMatRmaPst SET iMatRmaPstOrdine = :iMatRmaPstOrdine WHERE iMatRmaPstId = :iMatRmaPstId";
 
+// Also the rows of subjects that are no longer in use, which the list does not show.
+const char *const TdmqrlDataSets::orderedPlanRows = R"(
+    SELECT iMatRmaPstId, iMatRmaPstOrdine
+    FROM TMatRmaPst
+    WHERE iPstId = :iPstId AND dDelete IS NULL
+    ORDER BY iMatRmaPstOrdine)";
+
 void TdmqrlDataSets::SetUpPlans()
 {
     xqcPianiStudio->SetCommandText(plansSql.arg(WeeklyTotalColumn()));

@@ -39,12 +39,13 @@ protected:
         Select("frqrlPianiStudio", plan);
     }
 
-    /// Such as "1MUS 2STO 3ART".
+    /// Such as "1MUS 2STO 3ART", also with the rows of subjects no longer in use.
     QString Order(int plan)
     {
         return StoredRows(R"(
-            SELECT iMatRmaPstOrdine || sMatCodUser FROM VMatPst JOIN TMat_Materie USING (iMatId)
-            WHERE iPstId = :plan ORDER BY iMatRmaPstOrdine)",
+            SELECT item.iMatRmaPstOrdine || mat.sMatCodUser
+            FROM TMatRmaPst item JOIN TMatRma rma ON rma.iMatRmaId = item.iMatRmaId JOIN TMat_Materie mat USING (iMatId)
+            WHERE item.iPstId = :plan ORDER BY item.iMatRmaPstOrdine, mat.sMatCodUser)",
                           {{"plan", plan}})
             .join(' ');
     }
@@ -82,6 +83,25 @@ TEST_F(Plans, KeepTheirSubjectsNumberedWithoutGaps)
     clerk.Expect("Confermi il ricalcolo dell'ordine delle materie?").Press("Sì");
     clerk.Trigger("acReorder");
     EXPECT_EQ(Order(plan::unused), "1ART 2DIR 3MUS");
+}
+
+TEST_F(Plans, NumberAlsoTheRowsThatTheListLeavesOut)
+{
+    Sql("UPDATE TMat_Materie SET dDelete = CURRENT_TIMESTAMP WHERE iMatId = :id", {{"id", subject::history}});
+    OpenOn("LABORATORIO MUSICALE");
+    ASSERT_EQ(Rows("frqrlPianiMaterie").size(), 2);
+
+    Select("frqrlPianiMaterie", "|ART|");
+    clerk.Trigger("frqrlPianiMaterie/xacMoveUp");
+    EXPECT_EQ(Order(plan::unused), "1ART 2MUS 3STO");
+
+    Sql("UPDATE TMatRmaPst SET iMatRmaPstOrdine = 10 - iMatRmaPstOrdine WHERE iPstId = :id", {{"id", plan::unused}});
+    clerk.Expect("Confermi il ricalcolo").Press("Sì");
+    clerk.Trigger("acReorder");
+    EXPECT_EQ(Order(plan::unused), "1STO 2MUS 3ART");
+
+    Delete("frqrlPianiMaterie", "|MUS|");
+    EXPECT_EQ(Order(plan::unused), "1STO 2ART");
 }
 
 TEST_F(Plans, AreLeftWholeWhenTheNumberingFailsHalfway)
