@@ -28,6 +28,8 @@ public:
     TZyQueryCollection *const xqcSpecializzazioni = Collection("xqcSpecializzazioni");
 
     static const char *const qquOrderPianiMaterie;
+    /// All the subject rows of the plan :iPstId, in their order.
+    static const char *const orderedPlanRows;
     static const char *const qquOrderClassi;
 
 private:

@@ -35,9 +35,12 @@ TfrqrlCMDDocenti::TfrqrlCMDDocenti(QWidget *parent) : TfrZyDBRWGrid(parent, "Doc
     page.Number("xdeiClsMatAnaOre", "Ore insegnate", "iClsMatAnaOre");
     page.Check("xdclClsMatAnaCoord", "Coordinatore", "lClsMatAnaCoord");
     xdclClsMatAnaComp = page.Check("xdclClsMatAnaComp", {}, "lClsMatAnaComp");
-    xdliMatID_I = page.Lookup(
-        "xdliMatID_I", "Materia",
-        {.list = subjectsSql, .key = "iMatID", .shows = "sMatLDesc", .field = "iMatID_I", .columns = {{1, "Materia"}}});
+    xdliMatID_I = page.Lookup("xdliMatID_I", "Materia",
+                              {.list = subjectsSql,
+                               .key = "iMatID",
+                               .shows = "sMatLDesc",
+                               .field = "iMatID_I",
+                               .columns = {{.Column = 1, .Title = "Materia", .Room = 140}}});
 
     auto *acCompresenza = new TZyAction(this, "acCompresenza", {"Compresenza"}, [this] { acCompresenzaUpdate(); });
     acCompresenza->Bind(xdclClsMatAnaComp);

@@ -95,9 +95,13 @@ bool HasNoMarks(const QString &scope, const TZyFieldValue &keys, const Refusal &
 
 bool HasNoPupils(const TZyFieldValue &keys)
 {
-    QString names;
-    for (const Record &pupil : SelectRows(*qqoZyGlobConn, enrolledPupilsSql, keys))
-        names += pupil["CognomeNome"].toString() + "\r\n";
+    const QString names = [&] {
+        const WaitCursor wait;
+        QString lines;
+        for (const Record &pupil : SelectRows(*qqoZyGlobConn, enrolledPupilsSql, keys))
+            lines += pupil["CognomeNome"].toString() + "\r\n";
+        return lines;
+    }();
     if (names.isEmpty())
         return true;
     Warn("La classe selezionata ha i seguenti alunni collegati:\r\r\n" + names);

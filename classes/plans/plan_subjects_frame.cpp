@@ -30,6 +30,7 @@ TfrqrlPianiMaterie::TfrqrlPianiMaterie(QWidget *parent) : TfrZyOrdGrid(parent, "
 {
     SetDataSet(dmqrlDataSets->xqcPianiMaterie);
     SetQueryOrder(TdmqrlDataSets::qquOrderPianiMaterie, "iMatRmaPstId", "iMatRmaPstOrdine");
+    SetOrderedRows(TdmqrlDataSets::orderedPlanRows);
     SetColumns({{"iMatRmaPstOrdine", "Ordine", 40},
                 {"sMatLDesc", "Materia", 256},
                 {"sMatCodUser", "Codice", 42},

@@ -3,6 +3,7 @@
 #include "classes/data_sets.h"
 #include "classes/guards/grade_guards.h"
 #include "classes/plans/weekly_total.h"
+#include "platform/db/query.h"
 
 namespace {
 
@@ -38,26 +39,50 @@ const auto updateRowSql = R"(
 
 const auto deleteRowSql = "DELETE FROM TMatRmaPst WHERE iMatRmaPstId = :ZYCURRID";
 
-const auto moveTeachersSql = R"(
+/// A class keeps its teachers of a subject that another row of its plans still gives.
+const QString notGivenElsewhereSql = R"(
+    NOT EXISTS (SELECT 1
+                FROM TClsPst followed
+                JOIN TMatRmaPst item ON item.iPstId = followed.iPstId AND item.dDelete IS NULL
+                JOIN TMatRma rma ON rma.iMatRmaId = item.iMatRmaId
+                WHERE followed.iClsId = TClsMatAna.iClsId AND followed.dDelete IS NULL
+                  AND rma.iMatId = TClsMatAna.iMatId AND item.iMatRmaPstId <> :iMatRmaPstId))";
+
+const QString moveTeachersSql = R"(
     UPDATE TClsMatAna
     SET iMatId = (SELECT iMatId FROM TMatRma WHERE iMatRmaId = :iMatRmaId)
     WHERE iClsId IN (SELECT iClsId FROM TClsPst WHERE iPstId = :iPstId)
-      AND iMatId = (SELECT iMatId FROM TMatRma WHERE iMatRmaId = :iOldiMatRmaId))";
+      AND iMatId = (SELECT iMatId FROM TMatRma WHERE iMatRmaId = :iOldiMatRmaId)
+      AND )" + notGivenElsewhereSql;
 
-const auto deleteTeachersSql = R"(
+const QString deleteTeachersSql = R"(
     DELETE FROM TClsMatAna
     WHERE iClsId IN (SELECT iClsId FROM TClsPst WHERE iPstId = :iPstId)
-      AND iMatId = (SELECT iMatId FROM TMatRma WHERE iMatRmaId = :iMatRmaId))";
+      AND iMatId = (SELECT iMatId FROM TMatRma WHERE iMatRmaId = :iMatRmaId)
+      AND )" + notGivenElsewhereSql;
+
+/// Only a plan that no class has ever followed can go: the database refuses the others.
+const auto deletePlanRowsSql = "DELETE FROM TMatRmaPst WHERE iPstId = :iPstId";
 
 } // namespace
 
 const char *const TdmqrlDataSets::qquOrderPianiMaterie =
     "UPDATE TMatRmaPst SET iMatRmaPstOrdine = :iMatRmaPstOrdine WHERE iMatRmaPstId = :iMatRmaPstId";
 
+// Also the rows of subjects that are no longer in use, which the list does not show.
+const char *const TdmqrlDataSets::orderedPlanRows = R"(
+    SELECT iMatRmaPstId, iMatRmaPstOrdine
+    FROM TMatRmaPst
+    WHERE iPstId = :iPstId AND dDelete IS NULL
+    ORDER BY iMatRmaPstOrdine)";
+
 void TdmqrlDataSets::SetUpPlans()
 {
     xqcPianiStudio->SetCommandText(plansSql.arg(WeeklyTotalColumn()));
     xqcPianiStudio->AutoBuildSQL = true;
+    xqcPianiStudio->ZyBeforeDelete.Add(this, [this] {
+        Execute(xqcPianiStudio->Connection(), deletePlanRowsSql, {{"iPstId", xqcPianiStudio->Value("iPstId")}});
+    });
 
     xqcPianiMaterie->SetCommandText(planSubjectsSql);
     xqcPianiMaterie->PacketRecords = -1;

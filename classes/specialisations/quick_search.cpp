@@ -28,7 +28,7 @@ TfrqrlRicerca::TfrqrlRicerca(QWidget *parent, TZyDataSource &source, TZyDBGrid &
     row->setSpacing(2);
     row->addWidget(obSearch);
     row->addWidget(edRicerca);
-    setFixedWidth(Scaled(250));
+    setFixedSize(Scaled(250), Scaled(24));
 
     tmFilt->setSingleShot(true);
     tmFilt->setInterval(typingPauseMilliseconds);

@@ -26,7 +26,12 @@ TfrqrlIndirizzi::TfrqrlIndirizzi(QWidget *parent) : TfrZyDBRWGrid(parent, "Indir
     page.Text("xdesIndCodMin", "Codice Ministeriale", "sIndCodMin")->SetWidth(120);
     page.Text("xdesIndCod", "Codice", "sIndCod")->SetWidth(120);
     page.Lookup("xdliDplId", "Diploma", {.list = diplomasSql, .key = "iDplId", .shows = "sDplLDesc"});
-    auto *xdlTipoInd = page.Lookup("xdlTipoInd", "Tipo indirizzo",
-                                   {.list = trackTypesSql, .key = "iNum", .shows = "Descrizione", .field = "iIndTipo"});
+    auto *xdlTipoInd =
+        page.Lookup("xdlTipoInd", "Tipo indirizzo",
+                    {.list = trackTypesSql,
+                     .key = "iNum",
+                     .shows = "Descrizione",
+                     .field = "iIndTipo",
+                     .columns = {{.Column = 1, .Title = "Descrizione", .Width = 150, .KeepsWidth = true}}});
     xdlTipoInd->SetTypingAllowed(false);
 }

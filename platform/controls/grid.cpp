@@ -91,13 +91,16 @@ void TZyDBGrid::SetColumns(std::vector<GridColumn> columns)
     FollowCurrentRow();
 }
 
-void TZyDBGrid::FitToWidth()
+void TZyDBGrid::FitToWidth(const QList<int> &keepingWidths)
 {
     horizontalHeader()->setStretchLastSection(false);
-    int widest = 0;
-    for (int column = 1; column < rows->columnCount(); ++column)
-        widest = columnWidth(column) > columnWidth(widest) ? column : widest;
-    horizontalHeader()->setSectionResizeMode(widest, QHeaderView::Stretch);
+    int widest = -1;
+    for (int column = 0; column < rows->columnCount(); ++column) {
+        if (!keepingWidths.contains(column) && (widest < 0 || columnWidth(column) > columnWidth(widest)))
+            widest = column;
+    }
+    if (widest >= 0)
+        horizontalHeader()->setSectionResizeMode(widest, QHeaderView::Stretch);
 }
 
 const TZyColsIndexItem *TZyDBGrid::FindColumn(int column) const

@@ -24,8 +24,9 @@ public:
     void SetColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn> &Columns() const { return rows->Columns(); }
 
-    /// Has the widest column give or take whatever it needs for all of them to fill the grid exactly.
-    void FitToWidth();
+    /// Has the widest column give or take whatever it needs for all of them to fill the grid exactly. The columns that
+    /// keep their widths take no part; when all do, none stretches.
+    void FitToWidth(const QList<int> &keepingWidths = {});
 
     /// Only the columns named here sort.
     void SetColsIndex(std::vector<TZyColsIndexItem> items) { colsIndex = std::move(items); }

@@ -32,13 +32,23 @@ void TfrZyOrdGrid::SetColumns(std::vector<GridColumn> columns)
 void TfrZyOrdGrid::MovePosition(int places)
 {
     xdsMain->Refresh(); // another clerk may have changed the order
-    std::vector<Record> rows = DataSet()->Rows();
-    if (rows.empty())
+    const std::vector<Record> shown = DataSet()->Rows();
+    if (shown.empty())
         return;
     const int from = DataSet()->Position();
-    const Record moved = rows[from];
-    rows.erase(rows.begin() + from);
-    rows.insert(rows.begin() + std::clamp<qsizetype>(from + places, 0, std::ssize(rows)), moved);
+    const QVariant moved = shown[from][keyField];
+    const QVariant passed = shown[std::clamp<qsizetype>(from + places, 0, std::ssize(shown) - 1)][keyField];
+
+    // It goes to the far side of the shown row that it passes, and the rows that the list leaves out stay in place.
+    std::vector<Record> rows = NumberedRows();
+    const auto find = [&](const QVariant &key) {
+        return std::ranges::find_if(rows, [&](const Record &row) { return row[keyField] == key; });
+    };
+    if (passed != moved && find(moved) != rows.end() && find(passed) != rows.end()) {
+        const Record row = *find(moved);
+        rows.erase(find(moved));
+        rows.insert(places < 0 ? find(passed) : std::next(find(passed)), row);
+    }
     Number(rows);
     DataSet()->Refresh();
 }
@@ -46,17 +56,21 @@ void TfrZyOrdGrid::MovePosition(int places)
 void TfrZyOrdGrid::RebuildOrder()
 {
     xdsMain->Refresh();
-    Number(DataSet()->Rows());
+    Number(NumberedRows());
     DataSet()->Refresh();
 }
 
 void TfrZyOrdGrid::DeleteRow()
 {
     const QObject thisDeletion;
-    DataSet()->ZyAfterDelete.Add(&thisDeletion, [this] {
-        Number(SelectRows(DataSet()->Connection(), DataSet()->CommandText(), DataSet()->Params));
-    });
+    DataSet()->ZyAfterDelete.Add(&thisDeletion, [this] { Number(NumberedRows()); });
     TfrZyDBRWGrid::DeleteRow();
+}
+
+std::vector<Record> TfrZyOrdGrid::NumberedRows()
+{
+    return SelectRows(DataSet()->Connection(), orderedRows.isEmpty() ? DataSet()->CommandText() : orderedRows,
+                      DataSet()->Params);
 }
 
 void TfrZyOrdGrid::Number(const std::vector<Record> &rows)

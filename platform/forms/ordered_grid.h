@@ -11,6 +11,10 @@ public:
 
     /// `query` updates one row; its two parameters are named after the key field and the order field.
     void SetQueryOrder(const QString &query, const QString &keyField, const QString &orderField);
+    /// For a list that leaves out some of the rows that share its numbering: a SELECT of the key and order fields of
+    /// all of them, in their order, with the list's parameters. They are numbered together, so that none is left
+    /// with a number that another already has.
+    void SetOrderedRows(const QString &select) { orderedRows = select; }
     /// The rows stand in their own order, so no title sorts them.
     void SetColumns(std::vector<GridColumn> columns);
 
@@ -26,9 +30,12 @@ protected:
     void DeleteRow() override;
 
 private:
+    /// Every row of the numbering, as the database holds it.
+    std::vector<Record> NumberedRows();
     void Number(const std::vector<Record> &rows);
 
     QString queryOrder;
     QString keyField;
     QString orderField;
+    QString orderedRows;
 };

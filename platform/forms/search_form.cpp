@@ -1,5 +1,6 @@
 #include "platform/forms/search_form.h"
 
+#include "platform/controls/appearance.h"
 #include "platform/controls/guard.h"
 #include "platform/controls/widgets.h"
 #include "platform/forms/frame.h"
@@ -23,6 +24,7 @@ TfmZySearch::TfmZySearch(QWidget *parent)
     buEditTab->setAutoDefault(false);
     edSearch->setClearButtonEnabled(true);
     edSearch->installEventFilter(this);
+    grSearch->viewport()->installEventFilter(this);
     SetSize(420, 340);
 
     xqcSearch->PacketRecords = 50;
@@ -90,6 +92,8 @@ void TfmZySearch::FormShow()
 /// The clerk moves in the list without leaving the search box.
 bool TfmZySearch::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == grSearch->viewport() && event->type() == QEvent::Resize)
+        FitRoomyColumns();
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
@@ -127,20 +131,33 @@ void TfmZySearch::ShowColumns()
     const std::vector<TZyFieldItem> searchable = SearchableFields();
     std::vector<GridColumn> columns;
     std::vector<TZyColsIndexItem> index;
+    QList<int> sized;
     for (const TZyFieldItem &item : fields) {
         const int column = static_cast<int>(columns.size());
         columns.push_back({FieldName(item), item.Title, item.Width});
+        if (item.KeepsWidth || item.Room > 0)
+            sized << column;
         index.push_back({column, xqcSearch->HasField(item.OrderByClause) ? item.OrderByClause : FieldName(item)});
         if (std::ranges::count(searchable, item.Column, &TZyFieldItem::Column) > 0)
             cbSearchField->addItem(item.Title, column);
     }
     grSearch->SetColumns(std::move(columns));
     grSearch->SetColsIndex(std::move(index));
-    grSearch->FitToWidth();
+    grSearch->FitToWidth(sized);
+    FitRoomyColumns();
     cbSearchField->setVisible(cbSearchField->count() > 1);
     if (!HasOrder(commandText)) {
         grSearch->SetIndex(SearchedColumn());
         xqcSearch->First();
+    }
+}
+
+void TfmZySearch::FitRoomyColumns()
+{
+    for (int column = 0; const TZyFieldItem &item : fields) {
+        if (item.Room > 0 && column < grSearch->model()->columnCount())
+            grSearch->setColumnWidth(column, std::max(grSearch->viewport()->width() - Scaled(item.Room), Scaled(50)));
+        ++column;
     }
 }
 

@@ -11,10 +11,12 @@ struct TZyFieldItem
 {
     int Column; ///< its position in the SELECT, from 0
     QString Title;
-    int Width = 0;         ///< a starting size; 0 to fit
-    bool Indexed = true;   ///< whether the clerk may search it
-    QString Field;         ///< shown in place of the column's own field
-    QString OrderByClause; ///< for ##ORDERBY##, in place of the column's position
+    int Width = 0;           ///< a starting size; 0 to fit
+    bool Indexed = true;     ///< whether the clerk may search it
+    QString Field;           ///< shown in place of the column's own field
+    QString OrderByClause;   ///< for ##ORDERBY##, in place of the column's position
+    bool KeepsWidth = false; ///< rather than grow or shrink for the columns to fill the grid
+    int Room = 0;            ///< when set, a starting size: the column is as wide as the grid less this
 };
 
 /// Lets the clerk choose a row of a query; what she types narrows the list to the rows that begin so.
@@ -62,6 +64,7 @@ private:
     std::vector<TZyFieldItem> SearchableFields() const;
     QString FieldName(const TZyFieldItem &item) const;
     void ShowColumns();
+    void FitRoomyColumns();
     int SearchedColumn() const;
     void Narrow();
     void EditTable();

@@ -73,6 +73,7 @@ TfrqrsClsMatCmp::TfrqrsClsMatCmp(QWidget *parent) : TfrZyBase(parent, "Classi - 
     lvClsSes = new SelectionList(this, "ClsSes", "classi", {"Classi"}, images[0]);
     lvMatCls = new SelectionList(this, "MatCls", "materie", {"Materie della Classe/i selezionata/e"}, images[1]);
     lvCmpSca = new SelectionList(this, "CmpSca", "componenti", {"Componenti", "Scala"}, images[2]);
+    lvCmpSca->SetStartingWidth(1, 130);
     buApply = Named<QPushButton>("buApply", "Applica >>", this);
     buApply->setAutoDefault(false); // or Enter in any list would press it
     tvMatCmp = new AssignmentTree(this, "tvMatCmp");

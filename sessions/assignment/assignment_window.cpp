@@ -14,7 +14,7 @@ TfmqrsClsMatCmp::TfmqrsClsMatCmp(QWidget *parent)
       cbAnsSesDwg(new TZyComboBox(this, "cbAnsSesDwg"))
 {
     cbAnsSesDwg->setMinimumWidth(Scaled(200));
-    AddSelector(new TZyToolBar(this, "paAnsSesDwg"), "laSessioni", "&Sessione  ", cbAnsSesDwg);
+    AddSelector(new TZyToolBar(this, "paAnsSesDwg"), "laSessioni", "&Sessione", cbAnsSesDwg);
     cbAnniScolastici->OnChange.Add(this, [this] { ShowYear(DefaultiAnsSesDwgId); });
     cbAnsSesDwg->OnChange.Add(this, &TfmqrsClsMatCmp::ShowSession);
 

@@ -1,5 +1,6 @@
 #include "sessions/assignment/selection_list.h"
 
+#include "platform/controls/appearance.h"
 #include "platform/forms/wizard.h"
 
 #include <QHeaderView>
@@ -42,6 +43,14 @@ QList<int> SelectionList::SelectedIds() const
             ids << NodeId(*topLevelItem(row));
     }
     return ids;
+}
+
+void SelectionList::SetStartingWidth(int column, int width)
+{
+    header()->setStretchLastSection(false);
+    for (int each = 0; each < columnCount(); ++each)
+        header()->setSectionResizeMode(each, each == column ? QHeaderView::Interactive : QHeaderView::Stretch);
+    header()->resizeSection(column, Scaled(width));
 }
 
 void SelectionList::InvertSelection()

@@ -17,6 +17,8 @@ public:
     void Fill(const std::vector<Record> &rows);
     /// In the order of the list.
     QList<int> SelectedIds() const;
+    /// The column starts at this width, scaled with the font, and the others share the rest.
+    void SetStartingWidth(int column, int width);
 
 private:
     void InvertSelection();

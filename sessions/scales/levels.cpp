@@ -56,7 +56,11 @@ TfmqrsScaLivPrp::TfmqrsScaLivPrp(QWidget *parent) : TfmZyChildDB(parent, "Associ
     auto *openMarks = Named<TfrqrsPrpScaLiv>("frqrsPrpScaLiv", this);
     levels->FollowMaster(*scales->xdsMain, "iScaId");
     openMarks->FollowMaster(*levels->xdsMain, "iScaLivId");
-    Body()->addWidget(Split(Qt::Vertical, {{scales, 1}, {levels, 2}, {openMarks, 1}}));
+    auto *panel = Named<QWidget>("Panel1", this); // it holds the levels alone
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(levels);
+    Body()->addWidget(Split(Qt::Vertical, {{scales, 1}, {panel, 2}, {openMarks, 1}}));
     openMarks->hide(); // the clerk edits them for a whole scale, in "Scale - Voti aperti"
 }
 

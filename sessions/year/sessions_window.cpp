@@ -13,7 +13,9 @@ TfmqrsAnsSesDwg::TfmqrsAnsSesDwg(QWidget *parent)
       frqrsClsSes(Named<TfrqrsClsSes>("frqrsClsSes", this))
 {
     frqrsClsSes->FollowMaster(*frqrsAnsSesDwg->xdsMain, "iAnsSesDwgId");
-    Body()->addWidget(Split(Qt::Vertical, {{frqrsAnsSesDwg, 2}, {frqrsClsSes, 3}}));
+    QSplitter *spSplitter1 = Split(Qt::Vertical, {{frqrsAnsSesDwg, 2}, {frqrsClsSes, 3}});
+    spSplitter1->setObjectName("spSplitter1");
+    Body()->addWidget(spSplitter1);
     cbAnniScolastici->OnChange.Add(this, [this] { ShowYear(GetSelectediAnsId()); });
 }
 

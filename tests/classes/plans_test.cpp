@@ -39,13 +39,23 @@ protected:
         Select("frqrlPianiStudio", plan);
     }
 
-    /// Such as "1MUS 2STO 3ART".
+    /// Such as "1MUS 2STO 3ART", also with the rows of subjects no longer in use.
     QString Order(int plan)
     {
         return StoredRows(R"(
-            SELECT iMatRmaPstOrdine || sMatCodUser FROM VMatPst JOIN TMat_Materie USING (iMatId)
-            WHERE iPstId = :plan ORDER BY iMatRmaPstOrdine)",
+            SELECT item.iMatRmaPstOrdine || mat.sMatCodUser
+            FROM TMatRmaPst item JOIN TMatRma rma ON rma.iMatRmaId = item.iMatRmaId JOIN TMat_Materie mat USING (iMatId)
+            WHERE item.iPstId = :plan ORDER BY item.iMatRmaPstOrdine, mat.sMatCodUser)",
                           {{"plan", plan}})
+            .join(' ');
+    }
+
+    /// Such as "INF MAT".
+    QString CouncilOf(int iClsId)
+    {
+        return StoredRows(R"(
+            SELECT sMatCodUser FROM TClsMatAna JOIN TMat_Materie USING (iMatId) WHERE iClsId = :class ORDER BY 1)",
+                          {{"class", iClsId}})
             .join(' ');
     }
 
@@ -73,6 +83,25 @@ TEST_F(Plans, KeepTheirSubjectsNumberedWithoutGaps)
     clerk.Expect("Confermi il ricalcolo dell'ordine delle materie?").Press("Sì");
     clerk.Trigger("acReorder");
     EXPECT_EQ(Order(plan::unused), "1ART 2DIR 3MUS");
+}
+
+TEST_F(Plans, NumberAlsoTheRowsThatTheListLeavesOut)
+{
+    Sql("UPDATE TMat_Materie SET dDelete = CURRENT_TIMESTAMP WHERE iMatId = :id", {{"id", subject::history}});
+    OpenOn("LABORATORIO MUSICALE");
+    ASSERT_EQ(Rows("frqrlPianiMaterie").size(), 2);
+
+    Select("frqrlPianiMaterie", "|ART|");
+    clerk.Trigger("frqrlPianiMaterie/xacMoveUp");
+    EXPECT_EQ(Order(plan::unused), "1ART 2MUS 3STO");
+
+    Sql("UPDATE TMatRmaPst SET iMatRmaPstOrdine = 10 - iMatRmaPstOrdine WHERE iPstId = :id", {{"id", plan::unused}});
+    clerk.Expect("Confermi il ricalcolo").Press("Sì");
+    clerk.Trigger("acReorder");
+    EXPECT_EQ(Order(plan::unused), "1STO 2MUS 3ART");
+
+    Delete("frqrlPianiMaterie", "|MUS|");
+    EXPECT_EQ(Order(plan::unused), "1STO 2ART");
 }
 
 TEST_F(Plans, AreLeftWholeWhenTheNumberingFailsHalfway)
@@ -107,6 +136,58 @@ TEST_F(Plans, TakeTheCouncilsOfTheirOwnClassesAlong)
     const int ofMaths = Teachers(subject::maths);
     Delete("frqrlPianiMaterie", "MATEMATICA");
     EXPECT_EQ(Teachers(subject::maths), ofMaths - classesOnThePlan);
+}
+
+TEST_F(Plans, LeaveTheTeachersOfASubjectThatAnotherPlanOfTheClassGives)
+{
+    // 1C follows SCIENTIFICO BIENNIO and POTENZIAMENTO MATEMATICO, which both give MATEMATICA.
+    Sql(R"(
+        INSERT INTO TClsMatAna (iClsMatAnaId, iClsId, iMatId, iAnaId, dStart, dEnd)
+        SELECT NEXT VALUE FOR G_TClsMatAna, cls.iClsId, mat.iMatId, :teacher, cls.dStart, cls.dEnd
+        FROM TCls_Classi cls, TMat_Materie mat
+        WHERE cls.iClsId = :class AND mat.sMatCodUser IN ('MAT', 'INF'))",
+        {{"class", thisYear::class1C}, {"teacher", person::mathsTeacher}});
+    OpenOn("POTENZIAMENTO MATEMATICO");
+
+    Delete("frqrlPianiMaterie", "|MAT|");
+    EXPECT_EQ(CouncilOf(thisYear::class1C), "INF MAT");
+
+    Change("frqrlPianiMaterie", "|INF|", {{"xdliMatRmaId", "diritto"}});
+    EXPECT_EQ(CouncilOf(thisYear::class1C), "DIR MAT");
+
+    Insert("frqrlPianiMaterie", {{"xdliMatRmaId", "matematica"}, {"xdliOanId", "1"}});
+    Change("frqrlPianiMaterie", "|MAT|", {{"xdliMatRmaId", "fisica"}});
+    EXPECT_EQ(CouncilOf(thisYear::class1C), "DIR MAT");
+
+    Delete("frqrlPianiMaterie", "|DIR|");
+    EXPECT_EQ(CouncilOf(thisYear::class1C), "MAT");
+}
+
+TEST_F(Plans, ThatNoClassHasFollowedAreDeletedWithTheirSubjects)
+{
+    const auto stored = [&](int plan) {
+        return Count("TPst_PianiStudio WHERE iPstId = :plan", {{"plan", plan}}) +
+               Count("TMatRmaPst WHERE iPstId = :plan", {{"plan", plan}});
+    };
+    Sql("UPDATE TMatRmaPst SET dDelete = CURRENT_TIMESTAMP WHERE iPstId = :id AND iMatRmaPstOrdine = 3",
+        {{"id", plan::unused}});
+    OpenOn("LABORATORIO MUSICALE");
+    Delete("frqrlPianiStudio", "LABORATORIO MUSICALE");
+    EXPECT_EQ(stored(plan::unused), 0);
+
+    Select("frqrlPianiStudio", "LINGUISTICO");
+    clerk.Expect("Confermi la duplicazione ?").Press("Sì");
+    clerk.Trigger("acClonePst");
+    const int copy = ToInteger(Stored("SELECT iPstId FROM TPst_PianiStudio WHERE sPstLDesc = 'LINGUISTICO (COPIA)'"));
+    ASSERT_EQ(stored(copy), 9);
+    Delete("frqrlPianiStudio", "LINGUISTICO (COPIA)");
+    EXPECT_EQ(stored(copy), 0);
+
+    const int followed = stored(plan::linguistic);
+    clerk.Expect("L'elemento è in uso in altri dati e non può essere cancellato.");
+    Delete("frqrlPianiStudio", "LINGUISTICO");
+    EXPECT_EQ(stored(plan::linguistic), followed);
+    EXPECT_EQ(CouncilOf(thisYear::class1B), "CON FRA ING ITA MAT MOT SCI STO");
 }
 
 TEST_F(Plans, AreDuplicatedAndTheCopyIsShown)
