@@ -56,11 +56,10 @@ void TfmQrlSearchSper::FormActivate()
 
 void TfmQrlSearchSper::RefreshSperimentaz()
 {
-    GetDataSet().Params.Add("sSpzTipoScuola", schoolType);
-    RefreschSperimentazioni();
+    SetParams({{"sSpzTipoScuola", schoolType}, {"iLocked", BoolToInt(ckTutti->isChecked())}});
 }
 
 void TfmQrlSearchSper::RefreschSperimentazioni()
 {
-    GetDataSet().Reopen({{"iLocked", BoolToInt(ckTutti->isChecked())}});
+    SetParams({{"iLocked", BoolToInt(ckTutti->isChecked())}});
 }

@@ -10,8 +10,11 @@ void FieldEditor::Bind(TZyDataSource *newSource, const QString &newField)
 
     source->OnDataChange.Add(widget, [this] { Reload(); });
     source->OnAccessChange.Add(widget, [this] { RefreshAccess(); });
-    source->AfterStateChange.Add(widget, [this] { RefreshAccess(); });
-    source->OnUpdateRecord.Add(widget, [this] { Validate(); });
+    source->AfterStateChange.Add(widget, [this] {
+        entered = false;
+        RefreshAccess();
+    });
+    source->OnUpdateRecord.Add(widget, [this] { ValidateBeforeSave(); });
     source->OnListEdited.Add(widget, [this](QStringList &names) {
         // One that is switched off edits nothing, and must not bring its stale value into the save.
         if (!widget->testAttribute(Qt::WA_ForceDisabled))
@@ -69,11 +72,15 @@ void FieldEditor::SetReadOnly(bool value)
 
 void FieldEditor::Require(const QString &message)
 {
-    OnValidate.Add(widget, [this, message](bool &valid, QString &refusal) {
-        if (IsBlank()) {
-            valid = false;
-            refusal = message;
-        }
+    Require([message] { throw EZyException(message); });
+}
+
+void FieldEditor::Require(std::function<void()> refuse)
+{
+    required = true;
+    OnValidate.Add(widget, [this, refuse = std::move(refuse)](bool &, QString &) {
+        if (IsBlank())
+            refuse();
     });
 }
 
@@ -88,6 +95,7 @@ bool FieldEditor::BeginEdit()
 void FieldEditor::MarkTyped()
 {
     typed = true;
+    entered = true;
     DataSet()->MarkModified();
 }
 
@@ -109,6 +117,14 @@ void FieldEditor::Validate()
         Reveal(widget);
         throw;
     }
+}
+
+void FieldEditor::ValidateBeforeSave()
+{
+    // An exit check that refuses an empty value is for the clerk who leaves the edit so.
+    if (!required && !entered && accepted && IsBlank())
+        return;
+    Validate();
 }
 
 void FieldEditor::Reload()

@@ -5,7 +5,9 @@
 class QWidget;
 
 /// What every data-aware control shares: it shows a field of its source's current row, starts the edit when the clerk
-/// types, and has its value stored and validated when she tabs out of it and again before the row is saved.
+/// types, and has its value stored and validated when she tabs out of it and again before the row is saved. Before a
+/// save an empty value is judged only when the edit is required, or the clerk entered something into it, or it was
+/// not empty when loaded: what she never touched is no attempt to leave it so.
 class FieldEditor
 {
 public:
@@ -29,6 +31,8 @@ public:
     void SetReadOnly(bool value);
     /// Refuses an empty value with this message.
     void Require(const QString &message);
+    /// Refuses an empty value by calling this, which raises.
+    void Require(std::function<void()> refuse);
 
     /// Clear the flag and give a message to refuse the value. A value that is not empty is judged once, and not at
     /// all when it is the one that was loaded, so a handler may ask the clerk a question.
@@ -51,10 +55,12 @@ protected:
     /// The clerk changed the content, which is not yet the field's value.
     void MarkTyped();
     bool HasTyped() const { return typed; }
+    /// When the clerk leaves the edit.
     void Validate();
     void Reload();
 
 private:
+    void ValidateBeforeSave();
     bool IsOwnField(const QString &name) const;
     bool IsBlank() const;
     void RefreshAccess();
@@ -64,6 +70,9 @@ private:
     QString field;
     QVariant defaultValue;
     bool readOnly = false;
+    bool required = false;
     bool typed = false;
+    /// The clerk typed into it during this edit of the row.
+    bool entered = false;
     bool accepted = true;
 };

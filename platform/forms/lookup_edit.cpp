@@ -36,7 +36,8 @@ void TZyDBLookupEdit::Display(const QVariant &value)
     // Also when the list cannot be read: the former row's text must not stand for this one.
     const auto show = qScopeGuard([this] { ShowText(ChosenText()); });
     if (!listRow && !value.isNull() && !settings.list.isEmpty())
-        listRow = SelectFromList(QString("WHERE %1 = :wanted").arg(ColumnOf(settings.key)), value);
+        listRow = SelectFromList(WithoutPlaceholders(settings.list), listParams,
+                                 QString("WHERE %1 = :wanted").arg(ColumnOf(settings.key)), value);
 }
 
 QVariant TZyDBLookupEdit::Parse()
@@ -56,7 +57,10 @@ QVariant TZyDBLookupEdit::Parse()
         ORDER BY IIF(UPPER(%1) = %3, 0, IIF(UPPER(%2) = %3, 1, 2)), %1)")
             .arg(ColumnOf(settings.shows), ColumnOf(ownSearchField ? settings.searches : settings.shows),
                  "UPPER(CAST(:wanted AS VARCHAR(250)))");
-    const std::optional<Record> match = SelectFromList(clauses, typed);
+    // Typing takes only what the search would offer, under the conditions that the window and the form set on it.
+    const auto search = PrepareSearch(typed);
+    const std::optional<Record> match =
+        SelectFromList(WithoutPlaceholders(search->CommandText()), search->GetDataSet().Params, clauses, typed);
     if (!match)
         throw EZyException(QString("Nessun elemento corrisponde a «%1». Premere F8 per cercare.").arg(typed.left(60)));
     return (*match)[settings.key];
@@ -64,8 +68,17 @@ QVariant TZyDBLookupEdit::Parse()
 
 void TZyDBLookupEdit::Pick()
 {
-    const auto form = settings.searchForm.isEmpty() ? CreateForm<TfmZySearch>(this)
-                                                    : CreateFormByName<TfmZySearch>(settings.searchForm, this);
+    const auto form = PrepareSearch(HasTyped() ? text() : QString());
+    const bool chosen = form->ShowModal() == mrOk;
+    RefreshList(); // the search's editor may have changed the row's text
+    if (chosen)
+        SetValue(form->SelectedKey());
+}
+
+std::unique_ptr<TfmZySearch> TZyDBLookupEdit::PrepareSearch(const QString &startText)
+{
+    auto form = settings.searchForm.isEmpty() ? CreateForm<TfmZySearch>(this)
+                                              : CreateFormByName<TfmZySearch>(settings.searchForm, this);
     QString sql = settings.list;
     OnSetSearchQuery(sql);
     form->SetDBConnection(&Connection());
@@ -77,16 +90,12 @@ void TZyDBLookupEdit::Pick()
                         : settings.columns);
     form->KeyField = settings.key;
     form->StartKey = Key();
-    form->StartText = HasTyped() ? text() : QString();
+    form->StartText = startText;
     if (!settings.caption.isEmpty())
         form->setWindowTitle(settings.caption);
     form->SetSize(settings.width, settings.height);
     OnShowSearchForm(*form);
-
-    const bool chosen = form->ShowModal() == mrOk;
-    RefreshList(); // the search's editor may have changed the row's text
-    if (chosen)
-        SetValue(form->SelectedKey());
+    return form;
 }
 
 void TZyDBLookupEdit::keyPressEvent(QKeyEvent *event)
@@ -125,14 +134,13 @@ QString TZyDBLookupEdit::ColumnOf(const QString &field)
 
 /// The list becomes a derived table with columns c0, c1 and so on, which no join or expression can make ambiguous.
 /// The engine moves the condition inside, so a key is still found through its index.
-std::optional<Record> TZyDBLookupEdit::SelectFromList(const QString &clauses, const QVariant &wanted)
+std::optional<Record> TZyDBLookupEdit::SelectFromList(const QString &list, TZyFieldValue params, const QString &clauses,
+                                                      const QVariant &wanted)
 {
     QStringList columns;
     for (size_t column = 0; column < ListFields().size(); ++column)
         columns << QString("c%1").arg(column);
-    const QString sql = QString("SELECT * FROM (%1\n) list (%2) %3")
-                            .arg(WithoutPlaceholders(settings.list), columns.join(", "), clauses);
-    TZyFieldValue params = listParams;
+    const QString sql = QString("SELECT * FROM (%1\n) list (%2) %3").arg(list, columns.join(", "), clauses);
     params.Add("wanted", wanted);
     std::optional<Record> row = SelectRow(Connection(), sql, params);
     if (row)

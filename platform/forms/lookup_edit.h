@@ -21,7 +21,8 @@ struct LookupSettings
 };
 
 /// Edits a key by the text that stands for it in another table. F8 or the button opens the search; typed text
-/// finds the row that equals it or else the first that begins so. No choice is stored as NULL.
+/// finds the row that equals it or else the first that begins so, among the rows that the search would list as it
+/// opens. No choice is stored as NULL.
 class TZyDBLookupEdit : public TZyCustomDBEdit
 {
 public:
@@ -40,8 +41,10 @@ public:
     void SetTypingAllowed(bool allowed) { typingAllowed = allowed; }
 
     Event<> &OnChangeFKValue = OnChange;
-    Event<QString &> OnSetSearchQuery;     ///< may change the SELECT for the search
-    Event<TfmZySearch &> OnShowSearchForm; ///< the form is set up and about to show
+    /// May narrow the SELECT for the search, keeping its columns. Typed text is matched against the same rows.
+    Event<QString &> OnSetSearchQuery;
+    /// The form is set up and about to show. The parameters that a handler gives it narrow typed text too.
+    Event<TfmZySearch &> OnShowSearchForm;
 
 protected:
     void Display(const QVariant &value) override;
@@ -54,7 +57,10 @@ private:
     QString ChosenText() const;
     const FieldList &ListFields();
     QString ColumnOf(const QString &field);
-    std::optional<Record> SelectFromList(const QString &clauses, const QVariant &wanted);
+    /// The search as it would open now, with the text to start from; it is not shown yet.
+    std::unique_ptr<TfmZySearch> PrepareSearch(const QString &startText);
+    std::optional<Record> SelectFromList(const QString &list, TZyFieldValue params, const QString &clauses,
+                                         const QVariant &wanted);
 
     LookupSettings settings;
     TZyFieldValue listParams;

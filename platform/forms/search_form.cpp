@@ -66,6 +66,14 @@ bool TfmZySearch::LocateStartKey()
            xqcSearch->Locate({{KeyField.isEmpty() ? xqcSearch->Fields()[0].name : KeyField, StartKey}});
 }
 
+void TfmZySearch::SetParams(const TZyFieldValue &params)
+{
+    if (xqcSearch->Active())
+        return xqcSearch->Reopen(params);
+    for (const auto &[name, value] : params)
+        xqcSearch->Params.Add(name, value);
+}
+
 void TfmZySearch::FormShow()
 {
     // A subclass makes its filters last, but they stand above the search box.

@@ -51,6 +51,9 @@ protected:
     QHBoxLayout *FilterRow() const { return filterRow; }
     /// Answers whether the starting row is among those listed.
     bool LocateStartKey();
+    /// Sets parameters of the query. Rows are read again at once only when the form lists them already: a form that
+    /// is not shown yet may be serving a lookup that matches what the clerk typed against the same rows.
+    void SetParams(const TZyFieldValue &params);
 
     void FormShow() override;
     virtual void grSearchDrawColumnCell(GridCell &) {}

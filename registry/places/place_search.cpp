@@ -55,7 +55,7 @@ void TfmQreSearchLoco::grSearchDrawColumnCell(GridCell &cell)
 void TfmQreSearchLoco::RefreshComuni(int staId)
 {
     const WaitCursor hourglass;
-    GetDataSet().Reopen({{"iStaId", staId}});
+    SetParams({{"iStaId", staId}});
 }
 
 void TfmQreSearchLoco::PrepareEditor(TfmZyVuota &form)

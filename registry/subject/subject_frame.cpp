@@ -44,10 +44,7 @@ const auto professionsSql = R"(
 
 void RefuseBlank(TZyDBEdit *edit, const QString &message)
 {
-    edit->OnValidate.Add(edit, [=](bool &, QString &) {
-        if (edit->text().trimmed().isEmpty())
-            Refuse(message);
-    });
+    edit->Require([=] { Refuse(message); });
 }
 
 /// An unknown birth date is left empty; one that was blanked out is taken for a slip.

@@ -120,6 +120,31 @@ TEST_F(YearOfClasses, SearchesTheSpecialisationsOfOneSchoolType)
     clerk.Key("F8");
 }
 
+TEST_F(YearOfClasses, TakeByTypingOnlyASpecialisationThatTheSearchWouldOffer)
+{
+    const TZyFieldValue ofClass{{"class", thisYear::class2C}};
+    clerk.Open("Classi");
+    Select("frqrlClassi", "|2|C|");
+    clerk.Trigger("frqrlClassi/xacEdit");
+    // A primary school's, and a lyceum's predefined one that no class uses.
+    for (const QString refused : {"TEMPO PIENO", "PERCORSO QUADRIENNALE"}) {
+        clerk.Type("xdliSpzId", refused);
+        for (const char *key : {"Tab", "Ctrl+S"}) {
+            clerk.Expect("Nessun elemento corrisponde a «" + refused + "»");
+            clerk.Key(key);
+        }
+        EXPECT_EQ(clerk.Focused(), "xdliSpzId");
+        EXPECT_TRUE(Stored("SELECT iSpzId FROM TCls_Classi WHERE iClsId = :class", ofClass).isNull());
+    }
+    // A predefined one that a class uses, and one of the school's own.
+    for (const auto &[typed, stored] : {std::pair("scienze", 4), {"labor", 1000002}}) {
+        clerk.Type("xdliSpzId", typed);
+        clerk.Key("Tab, Ctrl+S");
+        EXPECT_EQ(ToInteger(Stored("SELECT iSpzId FROM TCls_Classi WHERE iClsId = :class", ofClass)), stored);
+        clerk.Key("F2");
+    }
+}
+
 TEST_F(YearOfClasses, IsDuplicatedIntoTheNextYearExceptWhatIsThereAlready)
 {
     Sql("UPDATE TCls_Classi SET iClsOrdine = 7 WHERE iClsId = :id", {{"id", nextYear::class1A}});

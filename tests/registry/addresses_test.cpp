@@ -68,7 +68,7 @@ TEST_F(Addresses, ARefusedOneLeavesNoRowBehind)
     const QList<int> before = RowCounts();
     Enter({"residenza", "via nuova 2"});
     clerk.Expect("Il comune non può essere vuoto");
-    clerk.Key("Ctrl+S");
+    clerk.Key("Tab");
 
     clerk.TypeHere("crespellano");
     clerk.Expect("CRESPELLANO (BO) \nè un comune non più valido").Press("No");
@@ -86,6 +86,23 @@ TEST_F(Addresses, ARefusedOneLeavesNoRowBehind)
     clerk.Key("Ctrl+S");
     EXPECT_EQ(RowCounts(), before);
     EXPECT_EQ(clerk.Text("xdeIndi"), "VIA NUOVA 2");
+}
+
+TEST_F(Addresses, MayHaveNoPlaceUnlessTheClerkTypedOneAndTookItBack)
+{
+    ShowAddressesOf(son);
+    Enter({"recapito", "casella postale 12"});
+    clerk.Key("Ctrl+S");
+    EXPECT_THAT(AddressesOf(son), ElementsAre(family, "RECAPITO|CASELLA POSTALE 12|||"));
+    EXPECT_TRUE(Stored("SELECT iComCapId FROM TAbt_Abitaz WHERE sAbtIndirizzo = 'CASELLA POSTALE 12'").isNull());
+
+    clerk.Key("F2");
+    clerk.Type("xdcCitta", "imola");
+    clerk.Type("xdcCitta", "");
+    clerk.Expect("Il comune non può essere vuoto");
+    clerk.Key("Ctrl+S");
+    EXPECT_EQ(clerk.Focused(), "xdcCitta");
+    EXPECT_THAT(AddressesOf(son), ElementsAre(family, "RECAPITO|CASELLA POSTALE 12|||"));
 }
 
 TEST_F(Addresses, ANewStreetKeepsThePlaceAndANewPlaceClearsThePostalCode)

@@ -126,7 +126,19 @@ TEST_F(Subjects, OneBornAbroadKeepsHerStateUntilAnotherPlaceIsChosen)
     Save();
     EXPECT_EQ(OfCurrent("sAnaNome, sSrpcCodCata"), "IOANA MARIA|Z129");
 
-    for (const auto &[place, code] : {std::pair("imola", "E289"), {"francia", "Z110"}, {"", ""}}) {
+    // Typing takes a place of the state that the search opens on, which is hers; the search can turn to another.
+    clerk.Type("xdcLocoNas", "imola");
+    clerk.Expect("Nessun elemento corrisponde a «imola»");
+    clerk.Key("Tab");
+    clerk.Expect("Luogo di nascita").Then([&] {
+        clerk.Choose("cbStato", "ITALIA");
+        clerk.Click("buOk");
+    });
+    clerk.Key("F8");
+    Save();
+    EXPECT_EQ(OfCurrent("sSrpcCodCata"), "E289");
+
+    for (const auto &[place, code] : {std::pair("modena", "F257"), {"", ""}}) {
         clerk.Type("xdcLocoNas", place);
         Save();
         EXPECT_EQ(OfCurrent("sSrpcCodCata"), code);

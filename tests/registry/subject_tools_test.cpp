@@ -40,7 +40,12 @@ TEST_F(SubjectTools, TheFiscalCodeIsJudgedAsItIsTypedAndComputedOnRequest)
     clerk.Key("F8");
     EXPECT_EQ(clerk.Text("xdeCodFiscale"), right);
 
-    clerk.Type("xdcLocoNas", "ROMANIA");
+    clerk.Focus("xdcLocoNas");
+    clerk.Expect("Luogo di nascita").Then([&] {
+        clerk.Choose("cbStato", "ROMANIA");
+        clerk.Click("buOk");
+    });
+    clerk.Key("F8");
     clerk.Expect("POTREBBE NON CORRISPONDERE");
     clerk.Click("buCFRecalc");
     EXPECT_THAT(clerk.Text("xdeCodFiscale"), HasText("BNCLRA78E60Z129"));
