@@ -174,8 +174,8 @@ TEST_F(Subjects, TitleAndProfessionStayWithOneWhoLeavesTheFilter)
 TEST_F(Subjects, ADuplicateIsSavedOnlyAsANamesake)
 {
     OpenOn(afi_CAG_Tutori, person::father);
-    clerk.Type("xdeCognome", "BIANCHI");
-    clerk.Type("xdeNome", "LAURA");
+    clerk.Type("xdeCognome", " BIANCHI");
+    clerk.Type("xdeNome", "LAURA ");
     clerk.Type("xdeDataNascita", "20/05/1978");
     clerk.Expect("Si tratta dello stesso soggetto").Press("Sì");
     clerk.Expect("Operazione interrotta!");
@@ -183,10 +183,11 @@ TEST_F(Subjects, ADuplicateIsSavedOnlyAsANamesake)
     clerk.Trigger("frAnaSubject/xacCancel");
     EXPECT_EQ(OfCurrent("sAnaNome"), "ANDREA");
 
-    StartNew("BIANCHI", "LAURA", "20/05/1978");
+    StartNew("  BIANCHI ", " LAURA", "20/05/1978");
     clerk.Expect("Cognome: BIANCHI\nNome: LAURA\nData di nascita: 20/05/1978").Press("No");
     Save();
     EXPECT_EQ(Count("TAna_Anagrafiche"), subjectsAtFirst + 1);
+    EXPECT_EQ(OfCurrent("sAnaCognome, sAnaNome, sAnaCognomeNomeIdx"), "BIANCHI|LAURA|BIANCHI LAURA");
 }
 
 TEST_F(Subjects, TheSwitchesDecideWhatANameMayHold)
@@ -382,11 +383,14 @@ TEST_F(Subjects, RegistryCodesAreDrawnSetAndRestarted)
         clerk.Trigger(action);
         return clerk.Text("xdeAnaCagCode");
     };
-    clerk.Type("xdeAnaCagCode", "4x");
-    clerk.Expect("solo se il valore rappresenta un numero intero");
-    EXPECT_EQ(codeAfter("acCagcodeSet"), "4X");
     clerk.Type("xdeAnaCagCode", "42");
     EXPECT_EQ(codeAfter("acCagcodeSet"), "0000000042");
+    for (const auto &[typed, refusal] : {std::pair("4x", "solo se il valore rappresenta un numero intero"),
+                                         {"-5", "solo da zero o da un numero positivo"}}) {
+        clerk.Type("xdeAnaCagCode", typed);
+        clerk.Expect(refusal);
+        EXPECT_EQ(codeAfter("acCagcodeSet"), QString(typed).toUpper());
+    }
     EXPECT_EQ(codeAfter("acCagcodeGet"), "0000000043");
     EXPECT_EQ(codeAfter("acCagcodeReset"), "0000000001");
 
