@@ -150,8 +150,7 @@ TfrAnaBase::TfrAnaBase(QWidget *parent)
 void TfrAnaBase::ApplyDenyActions(TCfgDenyActions actions)
 {
     denied = actions;
-    for (TZyDataSource *source : {xdsMain, xdsTsd, xdsPrf})
-        source->SetReadOnly(denied.Has(deaDenyAnaEdit));
+    xdsMain->SetReadOnly(denied.Has(deaDenyAnaEdit));
     xacInsert->SetLocked(denied.Has(deaDenyAnaInsert));
     xacDelete->SetLocked(denied.Has(deaDenyAnaDelete));
     SetFilterLocked(denied.Has(deaDenySmartFilter));
@@ -182,13 +181,28 @@ void TfrAnaBase::xdsMainDataChange()
     };
     // Both, also when one cannot be read: left on the former subject, the other would be saved to that one.
     RunAll({[&] { follow(db.xqcAnaTsd, xdlTsd); }, [&] { follow(db.xqcAnaPrf, xdlPrf); }});
+    ShareAccessWithCompanions();
+}
+
+/// On an empty list a study title or a profession begins a new subject, which the filter may deny.
+void TfrAnaBase::ShareAccessWithCompanions()
+{
+    const bool beginsSubject = xdsMain->Active() && DataSet()->IsEmpty() && !xdsMain->IsEditing();
+    const bool readOnly = denied.Has(deaDenyAnaEdit) || (beginsSubject && denied.Has(deaDenyAnaInsert));
+    for (TZyDataSource *source : {xdsTsd, xdsPrf})
+        source->SetReadOnly(readOnly);
 }
 
 void TfrAnaBase::xdsMainAfterStateChange()
 {
     // An edit ends on the subject's data, also when it began in the list.
     SetFindMode(false);
+    // A subject that a study title or a profession began goes on where the clerk chose it.
+    const QPointer<QWidget> companion =
+        paTsdPrf->isAncestorOf(window()->focusWidget()) ? window()->focusWidget() : nullptr;
     TfrZyDBRWGrid::xdsMainAfterStateChange();
+    if (companion && xdsMain->Mode() == EditMode::Inserting && DataSet()->IsEmpty())
+        companion->setFocus();
     if (xdsMain->Mode() == EditMode::Inserting)
         AssignNewRegistryCode();
 }

@@ -48,6 +48,7 @@ private:
     void AddStudyTitleAndProfession(PageBuilder &page);
     TZyDataSource *NewCompanionSource(const QString &name, TZyQueryCollection *companion);
     void ShowCompanion(TZyDBLookupEdit *lookup, bool shown);
+    void ShareAccessWithCompanions();
 
     // filter_bar.cpp
     void AddFilterBar();

@@ -3,6 +3,8 @@
 #include "platform/people/names.h"
 #include "registry/switches.h"
 
+#include <QLineEdit>
+
 using namespace example;
 using testing::ElementsAre;
 
@@ -169,6 +171,29 @@ TEST_F(Subjects, TitleAndProfessionStayWithOneWhoLeavesTheFilter)
                    {{"id", person::motherOfNeverEnrolled}}),
         ElementsAre("106|104"));
     EXPECT_EQ(Count("TAnaTsd"), titles + 1);
+}
+
+TEST_F(Subjects, OnAnEmptyListATitleOrAProfessionBeginsOneWhereTheFilterAllowsIt)
+{
+    Sql("DELETE FROM TAnaCag WHERE iCagId = 6");
+    OpenWith([&] {
+        Begin(afi_CAG_Eda, true);
+        Apply();
+    });
+    for (const char *lookup : {"xdlTsd", "xdlPrf"})
+        EXPECT_TRUE(clerk.Find<QLineEdit>(lookup).isReadOnly()) << lookup;
+    clerk.CloseForm();
+
+    OpenAll(afi_CAG_Eda);
+    clerk.Pick("xdlTsd", "LAUREA");
+    EXPECT_EQ(clerk.Focused(), "xdlTsd");
+    clerk.Key("Tab");
+    clerk.TypeHere("ARTIGIANO");
+    clerk.Type("xdeCognome", "NUOVO");
+    clerk.Type("xdeNome", "PIO");
+    Save();
+    EXPECT_EQ(Count("TAna_Anagrafiche"), subjectsAtFirst + 1);
+    EXPECT_EQ(OfCurrent("sAnaCognome, iCagId, iTsdLegTsdId, iPrfLegPrfId"), "NUOVO|6|105|104");
 }
 
 TEST_F(Subjects, ADuplicateIsSavedOnlyAsANamesake)
