@@ -135,6 +135,12 @@ TfrAnaBase::TfrAnaBase(QWidget *parent)
     for (TZyCustomDBEdit *edit :
          std::initializer_list<TZyCustomDBEdit *>{xdeCognome, xdeNome, xdcLocoNas, xdlVivo, xdlTsd, xdlPrf})
         edit->SetWidth(wideField);
+    for (const auto &[label, control] : {std::pair<const char *, QWidget *>("laLocoNas", xdcLocoNas),
+                                         {"laVivo", xdlVivo},
+                                         {"laTsd", xdlTsd},
+                                         {"laPrf", xdlPrf},
+                                         {"laPrivacy", xdcPrivacy}})
+        LabelOf(control)->setObjectName(label);
 
     HideTabs();
     ShowDetailPage();
