@@ -204,11 +204,11 @@ void TfrAnaBase::xdsMainAfterStateChange()
     // An edit ends on the subject's data, also when it began in the list.
     SetFindMode(false);
     // A subject that a study title or a profession began goes on where the clerk chose it.
-    const QPointer<QWidget> companion =
-        paTsdPrf->isAncestorOf(window()->focusWidget()) ? window()->focusWidget() : nullptr;
+    const bool begunByCompanion = std::exchange(companionBegins, false);
+    const QPointer<QWidget> focus = window()->focusWidget();
     TfrZyDBRWGrid::xdsMainAfterStateChange();
-    if (companion && xdsMain->Mode() == EditMode::Inserting && DataSet()->IsEmpty())
-        companion->setFocus();
+    if (begunByCompanion && focus && paTsdPrf->isAncestorOf(focus) && xdsMain->Mode() == EditMode::Inserting)
+        focus->setFocus();
     if (xdsMain->Mode() == EditMode::Inserting)
         AssignNewRegistryCode();
 }
@@ -294,7 +294,10 @@ TZyDataSource *TfrAnaBase::NewCompanionSource(const QString &name, TZyQueryColle
 {
     auto *source = new TZyDataSource(this, name);
     source->SetDataSet(companion);
-    source->BeforeOperation.Add(this, [this] { Form().SettleEdits(); });
+    source->BeforeOperation.Add(this, [this] {
+        Form().SettleEdits();
+        companionBegins = true;
+    });
     return source;
 }
 

@@ -185,6 +185,10 @@ TEST_F(Subjects, OnAnEmptyListATitleOrAProfessionBeginsOneWhereTheFilterAllowsIt
     clerk.CloseForm();
 
     OpenAll(afi_CAG_Eda);
+    clerk.Focus("xdlTsd");
+    clerk.Key("Ins");
+    EXPECT_EQ(clerk.Focused(), "xdeCognome");
+    clerk.Key("Esc");
     clerk.Pick("xdlTsd", "LAUREA");
     EXPECT_EQ(clerk.Focused(), "xdlTsd");
     clerk.Key("Tab");
