@@ -123,6 +123,15 @@ QSize TZyCustomDBEdit::sizeHint() const
     return {preferredWidth, QLineEdit::sizeHint().height()};
 }
 
+void TZyCustomDBEdit::SetGreyed()
+{
+    greyed = true;
+    QPalette colors = palette();
+    colors.setColor(QPalette::Text, QColor(0x43, 0x4e, 0x54));
+    setPalette(colors);
+    PaintGround();
+}
+
 void TZyCustomDBEdit::SetWritable(bool writable)
 {
     if (isReadOnly() != writable)
@@ -130,8 +139,14 @@ void TZyCustomDBEdit::SetWritable(bool writable)
     setReadOnly(!writable);
     if (pickAction)
         pickAction->setEnabled(writable);
+    PaintGround();
+}
+
+void TZyCustomDBEdit::PaintGround()
+{
+    const QPalette::ColorRole ground = isReadOnly() ? QPalette::Window : greyed ? QPalette::Button : QPalette::Base;
     QPalette colors = palette();
-    colors.setColor(QPalette::Base, QApplication::palette().color(writable ? QPalette::Base : QPalette::Window));
+    colors.setColor(QPalette::Base, QApplication::palette().color(ground));
     setPalette(colors);
 }
 

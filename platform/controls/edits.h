@@ -25,6 +25,9 @@ public:
     void SetUpperCase(bool on = true) { ::SetUpperCase(*this, on); }
     /// The width it has when there is room, in the units of `Scaled`.
     void SetWidth(int pixels);
+    /// Drawn on the colour of a button, in the grey of an inactive caption: for the edits of a reference table,
+    /// which the clerk changes seldom.
+    void SetGreyed();
 
     QSize sizeHint() const override;
 
@@ -43,11 +46,13 @@ protected:
 
 private:
     void Edited();
+    void PaintGround();
 
     int preferredWidth = 0;
     QAction *pickAction = nullptr;
     QString textBeforeEdit;
     bool overflowed = false;
+    bool greyed = false;
 };
 
 /// Edits a text. It takes no more characters than the column does, and stores NULL for no text.

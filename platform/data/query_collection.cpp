@@ -23,7 +23,7 @@ bool TZyQueryCollection::CanInsert() const
 bool TZyQueryCollection::CanModify() const
 {
     if (principal)
-        return SavesChanges() && principal->CanModify();
+        return SavesChanges() && (principal->CanModify() || principal->StartsFromCompanion());
     const auto saves = [](const auto &companion) { return companion && companion->SavesChanges(); };
     return OnUnlockedRow() && (SavesChanges() || std::ranges::any_of(companions, saves));
 }
@@ -47,7 +47,9 @@ void TZyQueryCollection::Edit()
         return;
     if (!CanModify())
         throw EZyException("L'elemento non può essere modificato.");
-    if (principal)
+    if (principal && principal->StartsFromCompanion())
+        principal->Insert();
+    else if (principal)
         principal->Edit();
     else
         BeginEdit(EditMode::Editing);
@@ -185,6 +187,11 @@ void TZyQueryCollection::LeaveRow()
 bool TZyQueryCollection::SavesChanges() const
 {
     return Active() && (WritesRows() || !SQLUpdate.isEmpty() || OnSaveExtras.HasHandlers());
+}
+
+bool TZyQueryCollection::StartsFromCompanion() const
+{
+    return IsEmpty() && CanInsert();
 }
 
 bool TZyQueryCollection::OnUnlockedRow() const

@@ -40,7 +40,8 @@ public:
     bool AutoBuildSQL = false;
 
     /// A companion shows one more row of the same record. It goes into edit with this collection and, if the clerk
-    /// changed it, is saved after it in the same transaction. A closed companion takes no part.
+    /// changed it, is saved after it in the same transaction. A closed companion takes no part. On an empty list,
+    /// editing a companion inserts a row here.
     void AddCompanion(TZyQueryCollection *companion);
 
     EditMode Mode() const { return mode; }
@@ -106,6 +107,8 @@ private:
     bool WritesRows() const { return AutoBuildSQL || !SQLInsert.isEmpty(); }
     bool SavesChanges() const;
     bool OnUnlockedRow() const;
+    /// Whether a companion's edit inserts a row here.
+    bool StartsFromCompanion() const;
     void BeginEdit(EditMode newMode);
     void EndEdit(const std::function<void()> &showRow);
     std::vector<TZyQueryCollection *> WithCompanionsInEdit();

@@ -128,6 +128,9 @@ void TfrAnaAbt::AbtCoordinateFissa()
     const QString name = place ? (*place)["sComDesc"].toString() : QString();
     if (std::exchange(comuneDesc, name) == name)
         return;
+    // The row shows the address as edited, to the clerk and to the question whether to share the change.
+    for (const char *field : {"sComDesc", "sComProv"})
+        DataSet()->SetValue(field, place ? (*place)[field] : QVariant());
     xdfCAP->SetNewValue({});
     xdfFraQua->SetNewValue({});
 }

@@ -26,10 +26,10 @@ TfmAbtSharedDialog::TfmAbtSharedDialog(QWidget *parent, const TdmModAnaDB &db)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
-    // The address as it is stored, since that is what the others share.
+    // The address as the clerk has edited it, so that she sees what the others would get.
     auto *address = new QFormLayout;
     for (const auto &part : parts) {
-        auto *value = Named<QLabel>(part.name, DisplayText(db.xqcAnaAbt->OldValue(part.field)));
+        auto *value = Named<QLabel>(part.name, DisplayText(db.xqcAnaAbt->Value(part.field)));
         value->setTextFormat(Qt::PlainText);
         SetBold(value);
         SetTextColor(value, Qt::darkBlue);

@@ -9,7 +9,7 @@ namespace {
 const auto linksSql = R"(
     SELECT anagpt.iAnaGptId, anagpt.iAnaId, anagpt.iAnaId_P, anapta.iAnaPtaId, anatut.iAnaTutId,
            anagpt.iGptId, anatut.iTutId, anapta.iPtaId,
-           IIF(anatut.iTutId = 1, 'SI', '') AS sXTut, IIF(anapta.iPtaId = 1, 'SI', '') AS sXPta,
+           DECODE(anatut.iTutId, 1, 'SI', 2, 'NO', '--') AS sXTut, IIF(anapta.iPtaId = 1, 'SI', '') AS sXPta,
            gen.iAnaId AS iAnaIdGen, gen.sAnaCognome, gen.sAnaNome, gen.dAnaNascita, gen.lAnaConsPrivacy, gen.iVomId,
            gpt.sGptSDesc
     FROM TAnaGpt anagpt

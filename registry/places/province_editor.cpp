@@ -8,9 +8,12 @@ TfrProvincie::TfrProvincie(QWidget *parent) : TfrZyDBRWGrid(parent, "Provincie")
     SetColumns({{"sProDesc", "Provincia", 236}, {"sProSigla", "Sigla", 119}});
 
     auto page = DetailPage();
-    page.Text("xedDescrizione", "Descrizione", "sProDesc")->SetUpperCase();
-    page.Text("xedSigla", "Sigla", "sProSigla")->SetUpperCase();
-    page.Text("xedISTAT", "Codice ISTAT", "sProIstat")->SetUpperCase();
+    for (TZyDBEdit *edit :
+         {page.Text("xedDescrizione", "Descrizione", "sProDesc"), page.Text("xedSigla", "Sigla", "sProSigla"),
+          page.Text("xedISTAT", "Codice ISTAT", "sProIstat")}) {
+        edit->SetUpperCase();
+        edit->SetGreyed();
+    }
 }
 
 TfmQreProvincie::TfmQreProvincie(QWidget *parent) : TfmZyDialog(parent, "Provincie")

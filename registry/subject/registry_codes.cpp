@@ -36,6 +36,10 @@ QString TdmAuxAna::NuovaMatricolaSet(TAnaFilterCAG categoria, const QString &val
         ZyMessageBox("Operazione possibile solo se il valore rappresenta un numero intero", mbWarning);
         throw SilentAbort();
     }
+    if (number < 0) {
+        ZyMessageBox("La numerazione può ripartire solo da zero o da un numero positivo", mbWarning);
+        throw SilentAbort();
+    }
     if (NuovaMatricolaGenAbilitata(categoria))
         ExecProc(Connection(), "PYSETGENID", {{"sYGenName", SequenceOf(categoria)}, {"iYGenValue", number}});
     return PaddedCode(QString::number(number));

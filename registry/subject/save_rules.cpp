@@ -26,6 +26,15 @@ const auto curriculumSql = R"(
     FROM TSit_Situazioni
     WHERE iAnaId = :iAnaId)";
 
+/// A blank at either end would pass the duplicate question, and hide the subject from a search by name.
+void TrimNames(TZyFieldValue &values)
+{
+    for (const char *field : {"sAnaCognome", "sAnaNome"}) {
+        if (const QVariant name = values[field]; !name.isNull())
+            values.Add(field, name.toString().trimmed());
+    }
+}
+
 void RequireLettersOnly(const QString &text, const QString &code, const QString &field)
 {
     if (IsSwitchOn(PQRE_ONLYALPHA_NAMES) && TPuxNormalizeString::NormalizeString(text) != text)
@@ -35,8 +44,8 @@ void RequireLettersOnly(const QString &text, const QString &code, const QString 
 /// Checks the names, and supplies what is derived from them.
 void CompleteNames(TZyFieldValue &values)
 {
-    const QString surname = values["sAnaCognome"].toString().trimmed();
-    const QString name = values["sAnaNome"].toString().trimmed();
+    const QString surname = values["sAnaCognome"].toString();
+    const QString name = values["sAnaNome"].toString();
     RequireLettersOnly(surname, "#QRE-W110", "Cognome");
     RequireLettersOnly(name, "#QRE-W111", "Nome");
 
@@ -105,6 +114,7 @@ void TdmAuxAna::AnaBaseBeforeExec(TZyQueryProp &prop, bool &execute)
         else if (table == "TANAPER_PERSONALE")
             execute = CompleteStaffDeletion(prop.Values);
     } else if (table == "TANA_ANAGRAFICHE") {
+        TrimNames(prop.Values);
         RefuseDuplicate(prop);
         CompleteSubject(prop);
     } else if (table == "TANACAG") {

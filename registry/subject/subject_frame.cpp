@@ -132,6 +132,12 @@ TfrAnaBase::TfrAnaBase(QWidget *parent)
     for (TZyCustomDBEdit *edit :
          std::initializer_list<TZyCustomDBEdit *>{xdeCognome, xdeNome, xdcLocoNas, xdlVivo, xdlTsd, xdlPrf})
         edit->SetWidth(wideField);
+    for (const auto &[label, control] : {std::pair<const char *, QWidget *>("laLocoNas", xdcLocoNas),
+                                         {"laVivo", xdlVivo},
+                                         {"laTsd", xdlTsd},
+                                         {"laPrf", xdlPrf},
+                                         {"laPrivacy", xdcPrivacy}})
+        LabelOf(control)->setObjectName(label);
 
     HideTabs();
     ShowDetailPage();
@@ -147,8 +153,7 @@ TfrAnaBase::TfrAnaBase(QWidget *parent)
 void TfrAnaBase::ApplyDenyActions(TCfgDenyActions actions)
 {
     denied = actions;
-    for (TZyDataSource *source : {xdsMain, xdsTsd, xdsPrf})
-        source->SetReadOnly(denied.Has(deaDenyAnaEdit));
+    xdsMain->SetReadOnly(denied.Has(deaDenyAnaEdit));
     xacInsert->SetLocked(denied.Has(deaDenyAnaInsert));
     xacDelete->SetLocked(denied.Has(deaDenyAnaDelete));
     SetFilterLocked(denied.Has(deaDenySmartFilter));
@@ -179,13 +184,28 @@ void TfrAnaBase::xdsMainDataChange()
     };
     // Both, also when one cannot be read: left on the former subject, the other would be saved to that one.
     RunAll({[&] { follow(db.xqcAnaTsd, xdlTsd); }, [&] { follow(db.xqcAnaPrf, xdlPrf); }});
+    ShareAccessWithCompanions();
+}
+
+/// On an empty list a study title or a profession begins a new subject, which the filter may deny.
+void TfrAnaBase::ShareAccessWithCompanions()
+{
+    const bool beginsSubject = xdsMain->Active() && DataSet()->IsEmpty() && !xdsMain->IsEditing();
+    const bool readOnly = denied.Has(deaDenyAnaEdit) || (beginsSubject && denied.Has(deaDenyAnaInsert));
+    for (TZyDataSource *source : {xdsTsd, xdsPrf})
+        source->SetReadOnly(readOnly);
 }
 
 void TfrAnaBase::xdsMainAfterStateChange()
 {
     // An edit ends on the subject's data, also when it began in the list.
     SetFindMode(false);
+    // A subject that a study title or a profession began goes on where the clerk chose it.
+    const bool begunByCompanion = std::exchange(companionBegins, false);
+    const QPointer<QWidget> focus = window()->focusWidget();
     TfrZyDBRWGrid::xdsMainAfterStateChange();
+    if (begunByCompanion && focus && paTsdPrf->isAncestorOf(focus) && xdsMain->Mode() == EditMode::Inserting)
+        focus->setFocus();
     if (xdsMain->Mode() == EditMode::Inserting)
         AssignNewRegistryCode();
 }
@@ -271,7 +291,10 @@ TZyDataSource *TfrAnaBase::NewCompanionSource(const QString &name, TZyQueryColle
 {
     auto *source = new TZyDataSource(this, name);
     source->SetDataSet(companion);
-    source->BeforeOperation.Add(this, [this] { Form().SettleEdits(); });
+    source->BeforeOperation.Add(this, [this] {
+        Form().SettleEdits();
+        companionBegins = true;
+    });
     return source;
 }
 

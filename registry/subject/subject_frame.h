@@ -40,6 +40,11 @@ protected:
     void xdsMainDataChange() override;
     void xdsMainAfterStateChange() override;
     void grFrameChoose() override { ToggleFindMode(); }
+    void xacInsertExecute() override
+    {
+        companionBegins = false;
+        TfrZyDBRWGrid::xacInsertExecute();
+    }
 
 private:
     void AddNamesAndBirth(PageBuilder &page);
@@ -48,6 +53,7 @@ private:
     void AddStudyTitleAndProfession(PageBuilder &page);
     TZyDataSource *NewCompanionSource(const QString &name, TZyQueryCollection *companion);
     void ShowCompanion(TZyDBLookupEdit *lookup, bool shown);
+    void ShareAccessWithCompanions();
 
     // filter_bar.cpp
     void AddFilterBar();
@@ -73,6 +79,7 @@ private:
     TCfgDenyActions denied;
     TAnaFilter nextDirectFilter;
     bool filterLocked = false;
+    bool companionBegins = false; ///< the edit that is starting comes from the study title or the profession
 
     TZyDBEdit *xdeCognome;
     TZyDBEdit *xdeNome;

@@ -60,8 +60,11 @@ void TfrAnaBase::AddFiscalCode(PageBuilder &page)
                                                {"...", "Ricalcolo del codice fiscale", "", "F8"},
                                                [this] { ComputeFiscalCode(); }));
     buCFRecalc->defaultAction()->setIconText("...");
-    laErrCodFisc = page.Attached().Add({}, Named<QLabel>("laErrCodFisc"));
+    // Until the first code is judged.
+    laErrCodFisc = page.Attached().Add({}, Named<QLabel>("laErrCodFisc", "Errato !!"));
+    laErrCodFisc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     laErrCodFisc->setMinimumWidth(Scaled(55));
+    SetTextColor(laErrCodFisc, Qt::red);
 
     auto *acCFCompute = new TZyAction(this, "acCFCompute", {"Calcola codici fiscali non assegnati"},
                                       [this] { ComputeMissingFiscalCodes(); });
@@ -158,7 +161,6 @@ QWidget *TfrAnaBase::NewBarCodeSearch()
 {
     auto *panel = Named<QWidget>("paBarCodeSearch", this);
     auto *edBarCodeSearch = Named<QLineEdit>("edBarCodeSearch", panel);
-    edBarCodeSearch->addAction(StockImage("view-barcode"), QLineEdit::LeadingPosition);
     edBarCodeSearch->setPlaceholderText("Codice a barre");
     edBarCodeSearch->setFocusPolicy(Qt::ClickFocus);
     QPalette colors = edBarCodeSearch->palette();
@@ -170,8 +172,14 @@ QWidget *TfrAnaBase::NewBarCodeSearch()
         FindBarCode(text);
     });
 
+    auto *gaBarCode = Named<QLabel>("gaBarCode", panel);
+    const int iconSize = edBarCodeSearch->sizeHint().height();
+    gaBarCode->setPixmap(StockImage("view-barcode").pixmap(iconSize, iconSize));
+    gaBarCode->setToolTip("Ricerca con il lettore di codici a barre");
+
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(gaBarCode);
     row->addWidget(edBarCodeSearch);
     panel->hide();
     return panel;

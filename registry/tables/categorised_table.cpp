@@ -67,18 +67,22 @@ CategorisedTableFrame::CategorisedTableFrame(QWidget *parent, const CategorisedT
     grFrame->SetColsIndex({{0, description}, {1, category + ';' + description}});
 
     auto page = DetailPage();
-    page.Lookup("xelCateg", "Categoria",
-                {.list = table.Tagged("SELECT i<Tag>LegId, s<Tag>LegSDesc FROM T<Tag>Leg WHERE ##WHERE##"),
-                 .key = table.Tagged("i<Tag>LegId"),
-                 .shows = category,
-                 .columns = {{1, table.categorySearchTitle, 520}},
-                 .width = 550});
+    auto *xelCateg =
+        page.Lookup("xelCateg", "Categoria",
+                    {.list = table.Tagged("SELECT i<Tag>LegId, s<Tag>LegSDesc FROM T<Tag>Leg WHERE ##WHERE##"),
+                     .key = table.Tagged("i<Tag>LegId"),
+                     .shows = category,
+                     .columns = {{1, table.categorySearchTitle, 520}},
+                     .width = 550});
     auto *xedShort = page.Text(table.shortEdit, "Descrizione breve", description);
     auto *xedLong = page.Text(table.longEdit, "Descrizione lunga", table.Tagged("s<Tag>LDesc"));
     xedShort->SetUpperCase();
     xedLong->SetUpperCase();
+    std::vector<TZyCustomDBEdit *> edits{xelCateg, xedShort, xedLong};
     if (table.weighted)
-        page.Number("xdePrfPeso", "Peso", "iPrfLegPrfPeso");
+        edits.push_back(page.Number("xdePrfPeso", "Peso", "iPrfLegPrfPeso"));
+    for (TZyCustomDBEdit *edit : edits)
+        edit->SetGreyed();
 
     Connect(qApp, &QApplication::focusChanged, xedLong, [=, this] {
         if (xedLong->hasFocus() && xdsMain->IsEditing() && xedLong->text().isEmpty())

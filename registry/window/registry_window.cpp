@@ -1,5 +1,6 @@
 #include "registry/window/registry_window.h"
 
+#include "platform/controls/appearance.h"
 #include "platform/controls/cursor.h"
 #include "platform/controls/guard.h"
 #include "platform/controls/idle.h"
@@ -10,6 +11,19 @@
 #include <QTabBar>
 
 namespace {
+
+constexpr int subjectHeight = 195;
+constexpr int splitterMinimum = 120;
+
+/// A panel that holds one widget, edge to edge.
+QWidget *Panel(const QString &name, QWidget *content)
+{
+    auto *panel = Named<QWidget>(name);
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(content);
+    return panel;
+}
 
 TfrZyVuoto *CreaFrame(const QString &className, QWidget *parent)
 {
@@ -51,10 +65,16 @@ TfmAnaBase::TfmAnaBase(QWidget *parent) : TfmZyChildDBAna(parent, "Dati anagrafi
         FocusDetail();
     });
 
-    Splitter1 = Split(Qt::Vertical, {{frAnaSubject, 1}, {pcDetailContainer, 2}});
+    paBase = Panel("paBase", frAnaSubject);
+    paDetail = Panel("paDetail", pcDetailContainer);
+    Splitter1 = Split(Qt::Vertical, {{paBase, 1}, {paDetail, 2}});
     Splitter1->setObjectName("Splitter1");
     Splitter1->setStretchFactor(1, 1);
-    Body()->addWidget(Splitter1);
+    // Neither part can be dragged out of sight.
+    Splitter1->setChildrenCollapsible(false);
+    for (QWidget *part : {paBase, paDetail})
+        part->setMinimumHeight(Scaled(splitterMinimum));
+    Body()->addWidget(Panel("paMain", Splitter1));
 
     // The subject frame has the same key for the opposite way.
     new TZyAction(this, "xacSubjectFrame", {.caption = "Dati di base", .shortcut = "F12"},
@@ -222,12 +242,13 @@ TAnaBaseTabSheet *TfmAnaBase::ActiveSheet() const
 /// The list fills the window, and no detail is read for the subjects that the clerk only passes.
 void TfmAnaBase::SetFindMode(bool on)
 {
-    pcDetailContainer->setHidden(on);
+    paDetail->setHidden(on);
     dmModAnaDB->SetSyncEnabled(!on);
 }
 
 void TfmAnaBase::FitSubject()
 {
-    const int height = frAnaSubject->FittingHeight();
+    // Taller when the subject's fields need it.
+    const int height = std::max(Scaled(subjectHeight), frAnaSubject->FittingHeight());
     Splitter1->setSizes({height, std::max(Splitter1->height() - Splitter1->handleWidth() - height, 1)});
 }

@@ -81,6 +81,8 @@ private:
 
     TfrAnaBase *frAnaSubject;
     QTabWidget *pcDetailContainer;
+    QWidget *paBase;
+    QWidget *paDetail;
     QSplitter *Splitter1;
 
     TAnaFilterCAGs admitted;

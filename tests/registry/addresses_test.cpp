@@ -155,8 +155,10 @@ TEST_F(Addresses, AChangeToASharedOneReachesTheOthersOnlyWithYes)
 {
     ShowAddressesOf(son);
     clerk.Type("xdeIndi", "via nuova 2");
+    clerk.Pick("xdcCitta", "modena");
     clerk.Expect("Indirizzo condiviso").Then([&] {
-        EXPECT_EQ(clerk.Text("laIndirizzo"), "VIA VECCHIA 1");
+        EXPECT_EQ(QStringList({clerk.Text("laIndirizzo"), clerk.Text("laComune"), clerk.Text("laCAP")}).join('|'),
+                  "VIA NUOVA 2|MODENA|");
         EXPECT_THAT(clerk.Rows("grNames"),
                     testing::UnorderedElementsAre("ROSSI GIULIA|RESIDENZA", "BIANCHI LAURA|RESIDENZA",
                                                   "ROSSI ANDREA|RESIDENZA"));
@@ -170,7 +172,7 @@ TEST_F(Addresses, AChangeToASharedOneReachesTheOthersOnlyWithYes)
     clerk.Expect("Indirizzo condiviso").Press("Si");
     clerk.Key("Ctrl+S");
     EXPECT_THAT(AddressesOf(mother), ElementsAre("RESIDENZA|VIA TERZA 3|BOLOGNA|40121|"));
-    EXPECT_THAT(AddressesOf(son), ElementsAre("RESIDENZA|VIA NUOVA 2|BOLOGNA|40121|"));
+    EXPECT_THAT(AddressesOf(son), ElementsAre("RESIDENZA|VIA NUOVA 2|MODENA||"));
 }
 
 TEST_F(Addresses, TheDeletionOfASharedOneReachesTheOthersOnlyWithYes)

@@ -170,3 +170,22 @@ TEST_F(Parents, TheClerkVisitsAParentsRecordAndComesBackToThePupil)
     EXPECT_TRUE(clerk.IsVisible("frAnaGpt"));
     EXPECT_EQ(clerk.Rows("frAnaGpt/grFrame").size(), 2);
 }
+
+TEST_F(Parents, TheGuardianColumnSaysYesNoOrNotStated)
+{
+    Sql("DELETE FROM TAnaTut WHERE iAnaGptId = (SELECT iAnaGptId FROM TAnaGpt WHERE iAnaId = :son AND iAnaId_P = :mother)",
+        {{"son", son}, {"mother", mother}});
+    ShowParentsOf(son);
+    const auto guardians = [&] {
+        QStringList column;
+        for (const QString &row : clerk.Rows("grFrame"))
+            column << row.section('|', 0, 0) + ' ' + row.section('|', 4, 4);
+        return column;
+    };
+    EXPECT_THAT(guardians(), testing::UnorderedElementsAre("BIANCHI --", "ROSSI SI"));
+
+    clerk.Select("grFrame", "ROSSI");
+    clerk.Type("xdlTutore", "no");
+    clerk.Key("Ctrl+S");
+    EXPECT_THAT(guardians(), testing::UnorderedElementsAre("BIANCHI --", "ROSSI NO"));
+}

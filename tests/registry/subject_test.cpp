@@ -3,6 +3,8 @@
 #include "platform/people/names.h"
 #include "registry/switches.h"
 
+#include <QLineEdit>
+
 using namespace example;
 using testing::ElementsAre;
 
@@ -189,11 +191,38 @@ TEST_F(Subjects, TitleAndProfessionStayWithOneWhoLeavesTheFilter)
     EXPECT_EQ(Count("TAnaTsd"), titles + 1);
 }
 
+TEST_F(Subjects, OnAnEmptyListATitleOrAProfessionBeginsOneWhereTheFilterAllowsIt)
+{
+    Sql("DELETE FROM TAnaCag WHERE iCagId = 6");
+    OpenWith([&] {
+        Begin(afi_CAG_Eda, true);
+        Apply();
+    });
+    for (const char *lookup : {"xdlTsd", "xdlPrf"})
+        EXPECT_TRUE(clerk.Find<QLineEdit>(lookup).isReadOnly()) << lookup;
+    clerk.CloseForm();
+
+    OpenAll(afi_CAG_Eda);
+    clerk.Focus("xdlTsd");
+    clerk.Key("Ins");
+    EXPECT_EQ(clerk.Focused(), "xdeCognome");
+    clerk.Key("Esc");
+    clerk.Pick("xdlTsd", "LAUREA");
+    EXPECT_EQ(clerk.Focused(), "xdlTsd");
+    clerk.Key("Tab");
+    clerk.TypeHere("ARTIGIANO");
+    clerk.Type("xdeCognome", "NUOVO");
+    clerk.Type("xdeNome", "PIO");
+    Save();
+    EXPECT_EQ(Count("TAna_Anagrafiche"), subjectsAtFirst + 1);
+    EXPECT_EQ(OfCurrent("sAnaCognome, iCagId, iTsdLegTsdId, iPrfLegPrfId"), "NUOVO|6|105|104");
+}
+
 TEST_F(Subjects, ADuplicateIsSavedOnlyAsANamesake)
 {
     OpenOn(afi_CAG_Tutori, person::father);
-    clerk.Type("xdeCognome", "BIANCHI");
-    clerk.Type("xdeNome", "LAURA");
+    clerk.Type("xdeCognome", " BIANCHI");
+    clerk.Type("xdeNome", "LAURA ");
     clerk.Type("xdeDataNascita", "20/05/1978");
     clerk.Expect("Si tratta dello stesso soggetto").Press("Sì");
     clerk.Expect("Operazione interrotta!");
@@ -201,10 +230,11 @@ TEST_F(Subjects, ADuplicateIsSavedOnlyAsANamesake)
     clerk.Trigger("frAnaSubject/xacCancel");
     EXPECT_EQ(OfCurrent("sAnaNome"), "ANDREA");
 
-    StartNew("BIANCHI", "LAURA", "20/05/1978");
+    StartNew("  BIANCHI ", " LAURA", "20/05/1978");
     clerk.Expect("Cognome: BIANCHI\nNome: LAURA\nData di nascita: 20/05/1978").Press("No");
     Save();
     EXPECT_EQ(Count("TAna_Anagrafiche"), subjectsAtFirst + 1);
+    EXPECT_EQ(OfCurrent("sAnaCognome, sAnaNome, sAnaCognomeNomeIdx"), "BIANCHI|LAURA|BIANCHI LAURA");
 }
 
 TEST_F(Subjects, TheSwitchesDecideWhatANameMayHold)
@@ -400,11 +430,14 @@ TEST_F(Subjects, RegistryCodesAreDrawnSetAndRestarted)
         clerk.Trigger(action);
         return clerk.Text("xdeAnaCagCode");
     };
-    clerk.Type("xdeAnaCagCode", "4x");
-    clerk.Expect("solo se il valore rappresenta un numero intero");
-    EXPECT_EQ(codeAfter("acCagcodeSet"), "4X");
     clerk.Type("xdeAnaCagCode", "42");
     EXPECT_EQ(codeAfter("acCagcodeSet"), "0000000042");
+    for (const auto &[typed, refusal] : {std::pair("4x", "solo se il valore rappresenta un numero intero"),
+                                         {"-5", "solo da zero o da un numero positivo"}}) {
+        clerk.Type("xdeAnaCagCode", typed);
+        clerk.Expect(refusal);
+        EXPECT_EQ(codeAfter("acCagcodeSet"), QString(typed).toUpper());
+    }
     EXPECT_EQ(codeAfter("acCagcodeGet"), "0000000043");
     EXPECT_EQ(codeAfter("acCagcodeReset"), "0000000001");
 
