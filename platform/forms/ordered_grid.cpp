@@ -63,7 +63,10 @@ void TfrZyOrdGrid::RebuildOrder()
 void TfrZyOrdGrid::DeleteRow()
 {
     const QObject thisDeletion;
-    DataSet()->ZyAfterDelete.Add(&thisDeletion, [this] { Number(NumberedRows()); });
+    DataSet()->ZyAfterDelete.Add(&thisDeletion, [this] {
+        Number(NumberedRows());
+        DataSet()->ReadAllAfterSave(); // the rows after the deleted one have other numbers now
+    });
     TfrZyDBRWGrid::DeleteRow();
 }
 
