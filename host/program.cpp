@@ -2,9 +2,11 @@
 
 #include "host/commands/alignment.h"
 #include "host/database_opening.h"
+#include "host/database_status.h"
 #include "host/main_window.h"
 #include "host/work_context.h"
 #include "platform/controls/appearance.h"
+#include "platform/controls/messages.h"
 #include "platform/data/context.h"
 
 #include <QApplication>
@@ -23,7 +25,7 @@ void Print(std::ostream &stream, const EZyException &error)
         stream << error.Detail().toStdString() << '\n';
 }
 
-int Work(const Options &options)
+int Work(const Options &options, bool onScreen)
 {
     const std::unique_ptr<TZySQLConnection> connection = OpenDatabase(options);
     if (options.align) {
@@ -32,6 +34,7 @@ int Work(const Options &options)
             throw EZyException("Il database non è stato allineato.");
         return Success;
     }
+    RequireEndedAlignment(*connection, onScreen);
 
     qqoZyGlobConn = connection.get();
     const auto forget = qScopeGuard([] { qqoZyGlobConn = nullptr; });
@@ -43,6 +46,26 @@ int Work(const Options &options)
 }
 
 } // namespace
+
+bool HasScreen()
+{
+    static const QStringList screenless = {"offscreen", "minimal", "none"};
+    return !screenless.contains(QGuiApplication::platformName());
+}
+
+int StartProgram(const Options &options, bool onScreen)
+{
+    try {
+        return Work(options, onScreen);
+    } catch (const SilentAbort &) {
+        return Failure;
+    } catch (const EZyException &error) {
+        Print(std::cerr, error);
+        if (onScreen)
+            ShowMessageBox({.text = error.Message(), .icon = QMessageBox::Critical, .detail = error.Detail()});
+        return Failure;
+    }
+}
 
 int RunProgram(int &argc, char *argv[])
 {
@@ -65,12 +88,5 @@ int RunProgram(int &argc, char *argv[])
     const QApplication application(argc, argv);
     QApplication::setApplicationName("scuola");
     SetUpAppearance();
-    try {
-        return Work(options);
-    } catch (const SilentAbort &) {
-        return Failure;
-    } catch (const EZyException &error) {
-        Print(std::cerr, error);
-        return Failure;
-    }
+    return StartProgram(options, HasScreen());
 }
