@@ -451,3 +451,52 @@ TEST_F(Subjects, RegistryCodesAreDrawnSetAndRestarted)
         EXPECT_EQ(codeAfter(action), "0000000001");
     }
 }
+
+TEST_F(Subjects, AfterEachSaveTheListIsTheOneThatAWholeReadingGives)
+{
+    OpenOn(afi_CAG_Alunni, person::son);
+    TZyQueryCollection &list = *Data().xqcAnaBase;
+    const auto shown = [](TZyDataSet &rows) {
+        QStringList texts;
+        for (const Record &row : rows.Rows())
+            texts << QString("%1|%2|%3")
+                         .arg(row["iAnaId"].toString(), row["sAnaCognome"].toString(), row["sAnaNome"].toString());
+        return texts;
+    };
+    QString sortedBy;
+    const auto expectWhole = [&](const char *after) {
+        SCOPED_TRACE(after);
+        TZyDataSet whole(nullptr, "xqcWhole", list.CommandText());
+        whole.Params = list.Params;
+        whole.SetIndex(sortedBy, true);
+        whole.Open();
+        EXPECT_EQ(shown(list), shown(whole));
+    };
+
+    clerk.Type("xdeCognome", "ZANETTI");
+    Save();
+    expectWhole("a surname that moves the row");
+    EXPECT_EQ(list.AsInteger("iAnaId"), person::son);
+
+    clerk.Key("Ins");
+    for (const char *text : {"bassi", "ugo", "05032012"}) {
+        clerk.TypeHere(text);
+        clerk.Key("Tab");
+    }
+    Save();
+    expectWhole("a new subject");
+    EXPECT_EQ(list.AsString("sAnaCognome"), "BASSI");
+
+    const int newcomer = list.AsInteger("iAnaId");
+    sortedBy = "sAnaNome";
+    list.SetIndex(sortedBy, true);
+    GoTo(person::daughter);
+    clerk.Type("xdeNome", "ZOE");
+    Save();
+    expectWhole("a new name in a list sorted by a column of the grid");
+    EXPECT_EQ(list.AsInteger("iAnaId"), person::daughter);
+
+    GoTo(newcomer);
+    Delete();
+    expectWhole("a deletion");
+}
