@@ -1,7 +1,13 @@
 #pragma once
 
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+
+#include <chrono>
+#include <memory>
+
+class QProgressDialog;
 
 /// Shows a mouse cursor until the end of the scope, then the one before.
 class ScopedCursor
@@ -17,4 +23,36 @@ class WaitCursor : public ScopedCursor
 {
 public:
     [[nodiscard]] WaitCursor() : ScopedCursor(Qt::WaitCursor) {}
+};
+
+/// The hourglass for long work over a known number of items, and, when the work promises to last more than about a
+/// second, a dialog over the window in front that says what is being done and counts the items: "12 di 30".
+///
+/// The dialog has no cancel, since each item is committed by itself and the work has no way to stop halfway. While it
+/// shows, it alone takes keys, clicks and closing, so the clerk can start nothing else; the rest of the program only
+/// repaints. It goes at the end of the scope, also when the work raises.
+class Progress
+{
+public:
+    [[nodiscard]] Progress(const QString &what, qsizetype total);
+    ~Progress();
+    Q_DISABLE_COPY_MOVE(Progress)
+
+    /// One more item done.
+    void Step();
+
+    struct Timing
+    {
+        std::chrono::milliseconds delay;   ///< work that promises to last longer than this shows the dialog
+        std::chrono::milliseconds repaint; ///< the dialog is repainted at most once in this time
+    };
+    /// Tests shorten it, to see every step of a small job.
+    static Timing timing;
+
+private:
+    const WaitCursor hourglass;
+    const std::unique_ptr<QProgressDialog> dialog;
+    const int total;
+    int done = 0;
+    QDeadlineTimer nextRepaint;
 };

@@ -6,13 +6,13 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
-namespace {
-
 QWidget *FrontWindow()
 {
     QWidget *modal = QApplication::activeModalWidget();
     return modal ? modal : QApplication::activeWindow();
 }
+
+namespace {
 
 QString TitleFor(QMessageBox::Icon icon)
 {

@@ -18,6 +18,10 @@ struct MessageBox
     QString detail;
 };
 
+/// The modal dialog in front, or else the active window: what a message opens over. Null when the program has no
+/// window in front.
+QWidget *FrontWindow();
+
 ModalResult ShowMessageBox(const MessageBox &message);
 
 ModalResult ZyMessageDlg(const QString &text, QMessageBox::Icon type,

@@ -1,0 +1,64 @@
+#include "platform/controls/cursor.h"
+
+#include "platform/controls/appearance.h"
+#include "platform/controls/messages.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QProgressDialog>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Neither a key nor the window's close button ends it: only the work does.
+class ProgressDialog : public QProgressDialog
+{
+public:
+    ProgressDialog(const QString &what, int total)
+        : QProgressDialog(what, {}, 0, total, FrontWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    {
+        setWindowTitle("Elaborazione in corso");
+        // The other windows take no input meanwhile: not even a click on a menu or on their close button.
+        setWindowModality(Qt::ApplicationModal);
+        auto *counter = new QProgressBar;
+        counter->setFormat("%v di %m");
+        setBar(counter);
+        setRange(0, total); // the bar's, which has just replaced the first
+        // It stays at "30 di 30" while the work ends, rather than vanishing before the hourglass does.
+        setAutoReset(false);
+        setAutoClose(false);
+        setMinimumWidth(Scaled(360));
+        setMinimumDuration(static_cast<int>(Progress::timing.delay.count()));
+        setValue(0); // starts the clock
+    }
+
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+} // namespace
+
+Progress::Timing Progress::timing{.delay = 1s, .repaint = 50ms};
+
+Progress::Progress(const QString &what, qsizetype total)
+    : dialog(std::make_unique<ProgressDialog>(what, static_cast<int>(total))), total(static_cast<int>(total))
+{
+}
+
+Progress::~Progress() = default;
+
+void Progress::Step()
+{
+    ++done;
+    if (done < total && !nextRepaint.hasExpired())
+        return;
+    nextRepaint.setRemainingTime(timing.repaint);
+    // It shows itself here once the work done so far promises more than the delay.
+    dialog->setValue(done);
+    if (dialog->isVisible())
+        QCoreApplication::processEvents();
+}
