@@ -52,11 +52,13 @@ bool ClassDuplicationWizard::FormCloseQuery()
 
 QString ClassDuplicationWizard::ExecuteClone()
 {
-    const WaitCursor wait;
+    const std::vector<TZyCheckList::Item> classes = clSelectClassi->CheckedItems();
+    Progress progress(windowTitle(), classes.size());
     QString NotClonedList;
-    for (const auto &[iClsId, text] : clSelectClassi->CheckedItems()) {
+    for (const auto &[iClsId, text] : classes) {
         if (!Duplicate(iClsId))
             NotClonedList += text + "\r\n";
+        progress.Step();
     }
     return NotClonedList;
 }

@@ -1,5 +1,6 @@
 // The part of TdmModAnaDB that computes fiscal codes.
 
+#include "platform/controls/cursor.h"
 #include "platform/people/fiscal_code.h"
 #include "registry/data/registry_data.h"
 
@@ -33,10 +34,11 @@ QString TdmModAnaDB::CalcolaCodiceFiscaleSoggetto(const QString &cognome, const 
 
 QStringList TdmModAnaDB::CalcolaCodiceFiscaleGruppo() const
 {
+    std::vector<Record> missing = xqcAnaBase->Rows();
+    std::erase_if(missing, [](const Record &row) { return !row["sAnaCodFiscale"].toString().isEmpty(); });
+    Progress progress("Calcolo dei codici fiscali non assegnati", missing.size());
     QStringList lines;
-    for (const Record &row : xqcAnaBase->Rows()) {
-        if (!row["sAnaCodFiscale"].toString().isEmpty())
-            continue;
+    for (const Record &row : missing) {
         const QString code = CalcolaCodiceFiscaleSoggetto(row["sAnaCognome"].toString(), row["sAnaNome"].toString(),
                                                           row["sSexSDesc"].toString(), row["iSrpcId"].toInt(),
                                                           row["dAnaNascita"].toDate());
@@ -45,6 +47,7 @@ QStringList TdmModAnaDB::CalcolaCodiceFiscaleGruppo() const
                          .arg(Column(row["sAnaCognome"], 25), Column(row["sAnaNome"], 25),
                               Column(row["dAnaNascita"], 10), Column(code, 20));
         }
+        progress.Step();
     }
     return lines;
 }

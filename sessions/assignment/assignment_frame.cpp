@@ -138,12 +138,15 @@ void TfrqrsClsMatCmp::Apply()
 
     // What was written before an error stays, so the tree is rebuilt either way.
     Guarded([&] {
-        const WaitCursor hourglass;
+        Progress progress("Associazione delle materie e delle componenti alle classi",
+                          classes.size() * subjects.size() * components.size());
         const TZyFieldValue validity = TdmqrsDataSets::YearWindow(SelectediAnsId);
         for (const int iClsSesId : classes) {
             for (const int iMatId : subjects) {
-                for (const int iCmpScaId : components)
+                for (const int iCmpScaId : components) {
                     InsClsSesMatCmp({iClsSesId, iMatId, iCmpScaId}, validity);
+                    progress.Step();
+                }
             }
         }
     });

@@ -1,4 +1,5 @@
 #include "tests/classes/classes_test.h"
+#include "tests/support/progress_watch.h"
 
 using namespace example;
 using testing::ElementsAre;
@@ -163,7 +164,12 @@ TEST_F(YearOfClasses, IsDuplicatedIntoTheNextYearExceptWhatIsThereAlready)
         clerk.Expect("Classi non duplicate perchè già presenti: \r\n\r\n1A SCIENTIFICO BOSS00101A");
         clerk.Click("buOk");
     });
+    const ProgressWatch progress;
     clerk.Trigger("obClassiClone");
+
+    EXPECT_THAT(progress.seen,
+                ElementsAre("Duplicazione Classi|1 di 3", "Duplicazione Classi|2 di 3", "Duplicazione Classi|3 di 3"));
+    EXPECT_EQ(ProgressWatch::Left(), 0);
 
     EXPECT_EQ(Order(1), "1:1A 2:2B 3:1C");
     EXPECT_EQ(clerk.Text("cbAnniScolastici"), YearText(1));

@@ -1,4 +1,5 @@
 #include "tests/registry/registry_test.h"
+#include "tests/support/progress_watch.h"
 
 #include <QFileDialog>
 #include <QScopedValueRollback>
@@ -56,6 +57,7 @@ TEST_F(SubjectTools, MissingFiscalCodesAreComputedAndTheChangesExported)
     OpenOn(afi_CAG_Alunni, person::withoutFiscalCode);
     Sql("UPDATE TAna_Anagrafiche SET sAnaCodFiscale = 'MEANWHILE' WHERE iAnaId = :id",
         {{"id", person::alsoWithoutFiscalCode}});
+    const ProgressWatch progress;
     clerk.Expect("CATEGORIA=ALUNNI").Press("Sì");
     clerk.Expect("Vuoi esportare").Press("Sì");
     clerk.Expect("Salva con nome").Then([&] {
@@ -64,6 +66,10 @@ TEST_F(SubjectTools, MissingFiscalCodesAreComputedAndTheChangesExported)
     });
     clerk.Trigger("acCFCompute");
 
+    // The one given meanwhile counts too: it was missing when the list was read.
+    const QString what = "Calcolo dei codici fiscali non assegnati|";
+    EXPECT_THAT(progress.seen, ElementsAre(what + "1 di 3", what + "2 di 3", what + "3 di 3"));
+    EXPECT_EQ(ProgressWatch::Left(), 0);
     const QString code = clerk.Text("xdeCodFiscale");
     EXPECT_TRUE(code.startsWith("FOXVEA")) << code;
     EXPECT_EQ(Count("TAna_Anagrafiche WHERE sAnaCodFiscale = 'MEANWHILE'"), 1);

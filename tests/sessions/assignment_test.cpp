@@ -1,6 +1,7 @@
 #include "tests/sessions/sessions_test.h"
 
 #include "sessions/assignment/assignment_window.h"
+#include "tests/support/progress_watch.h"
 
 #include <QTreeWidget>
 
@@ -119,6 +120,25 @@ TEST_F(Assignments, AreAppliedOnlyWhereTheyAreMissing)
     const QStringList once = EveryKey();
     clerk.Click("Applica >>");
     EXPECT_EQ(EveryKey(), once);
+}
+
+TEST_F(Assignments, ShowHowFarTheyHaveGotAndTakeTheirProgressAwayAfterAnError)
+{
+    const int refused = Stored("SELECT iClsSesId FROM TClsSes WHERE iClsId = :id", {{"id", thisYear::class2B}}).toInt();
+    Sql(QString("ALTER TABLE TClsSesMat ADD CONSTRAINT ckRefused CHECK (iClsSesId <> %1)").arg(refused));
+    Open();
+    SelectOnly("lvClsSes", {"4A", "2B"});
+    SelectOnly("lvMatCls", {"INGLESE", "ITALIANO"});
+    SelectOnly("lvCmpSca", {"SCRITTO", "ORALE"});
+    ProgressWatch progress;
+    clerk.Expect("Un valore non è ammesso nel suo campo.");
+    clerk.Click("Applica >>");
+
+    const QString what = "Associazione delle materie e delle componenti alle classi|";
+    EXPECT_THAT(progress.seen, ElementsAre(what + "1 di 8", what + "2 di 8", what + "3 di 8", what + "4 di 8"));
+    EXPECT_EQ(ProgressWatch::Left(), 0);
+    EXPECT_EQ(Assigned(thisYear::class4A), "2|4");
+    EXPECT_EQ(Assigned(thisYear::class2B), "0|0");
 }
 
 TEST_F(Assignments, NeedAClassASubjectAndAComponent)
