@@ -1,8 +1,11 @@
 // The commands that write thousands of rows.
 
 #include "bench/operations/operations.h"
+#include "platform/controls/cursor.h"
 
+#include <QApplication>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QUuid>
@@ -11,6 +14,37 @@ namespace {
 
 constexpr Target nearlyBare{.timesBare = 1.2};
 constexpr int fewTimes = 3;
+
+/// A job that lasts more than a second shows its progress nearly from its start. Here it shows it from the first item,
+/// so that its cost is in every run however fast the disk; a run that shows none fails.
+class ProgressShown : public QObject
+{
+public:
+    ProgressShown()
+    {
+        Progress::timing.delay = std::chrono::milliseconds(0);
+        qApp->installEventFilter(this);
+    }
+    ~ProgressShown() override { Progress::timing = usual; }
+    Q_DISABLE_COPY_MOVE(ProgressShown)
+
+    void Require()
+    {
+        if (!std::exchange(shown, false))
+            throw EZyException("The progress did not show");
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        shown = shown || (event->type() == QEvent::Show && qobject_cast<QProgressDialog *>(watched));
+        return false;
+    }
+
+private:
+    const Progress::Timing usual = Progress::timing;
+    bool shown = false;
+};
 
 /// Answers the steps that delete the rows added to a table from now on, and have their keys given again.
 Office::Steps WayBack(School &school, const QString &table, const QString &key)
@@ -88,10 +122,12 @@ void MeasureAssignment(Office &office, int classes)
         clerk.Find<QTreeWidget>(list).selectAll();
 
     const int before = school.Stored("SELECT COUNT(*) FROM TClsMatCmp");
+    ProgressShown progress;
     const auto apply = [&] {
         auto &button = clerk.Find<QPushButton>("buApply");
         Lap lap = office.Time([&] { button.click(); });
         school.Require(before + classes * 12 * 3, "TClsMatCmp");
+        progress.Require();
         return lap;
     };
     const auto undo = [components = WayBack(school, "TClsMatCmp", "iClsMatCmpId"),
@@ -113,6 +149,7 @@ void MeasureFiscalCodes(Office &office, int subjects)
         office.school.Sql("UPDATE TAna_Anagrafiche SET sAnaCodFiscale = NULL WHERE iAnaId <= :last",
                           {{"last", 1000000 + subjects}});
     };
+    ProgressShown progress;
     const auto compute = [&] {
         office.OpenRegistry(afi_CAG_Alunni);
         std::optional<Stopwatch> watch;
@@ -127,6 +164,7 @@ void MeasureFiscalCodes(Office &office, int subjects)
         });
         office.clerk.Trigger("acCFCompute");
         office.school.Require(0, "TAna_Anagrafiche WHERE COALESCE(sAnaCodFiscale, '') = '' AND iAnaId < 2000000");
+        progress.Require();
         office.clerk.CloseForm();
         return lap;
     };
