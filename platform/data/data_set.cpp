@@ -62,6 +62,22 @@ void TZyDataSet::Refresh()
     ReturnTo(bookmark);
 }
 
+void TZyDataSet::ReadRowsAgain(const QVariant &rowKey)
+{
+    if (!Active())
+        return;
+    LeaveRow();
+    const Bookmark bookmark = GetBookmark();
+    try {
+        if (!ReadBack(rowKey, false))
+            Read();
+    } catch (...) {
+        Close();
+        throw;
+    }
+    ReturnTo(bookmark);
+}
+
 const FieldList &TZyDataSet::Fields() const
 {
     static const FieldList none;

@@ -35,6 +35,9 @@ public:
     void Follow(const TZyFieldValue &params);
     /// Reads the rows again and stays on the current one, or at its position when it has gone. Nothing when closed.
     void Refresh();
+    /// For a list that may show rows which the save of another list wrote: reads the rows of that key again, puts
+    /// them in place or takes them out, and stays on the current row. Nothing when closed.
+    void ReadRowsAgain(const QVariant &rowKey);
 
     // The current row. Its values are NULL when there is none, and while the dataset is closed.
 

@@ -179,6 +179,9 @@ void TdmAuxAbt::CompleteUpdate(TZyQueryProp &prop)
                            TfmAbtSharedDialog::EseguiDialogScelta(db) != mrYes;
         DuplicatedAbtId = parts ? RecordDuplicate(Connection(), "TAbt_Abitaz", "iAbtId", abtId) : 0;
         prop.Values.Add("iComCapId", PostalPoint());
+        // The subject may have the same address under another link, which is another row of this list.
+        if (DuplicatedAbtId == 0)
+            row.ReadAllAfterSave();
     }
     prop.Values.Add("iAbtId", DuplicatedAbtId != 0 ? DuplicatedAbtId : abtId);
 }

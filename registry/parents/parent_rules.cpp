@@ -77,6 +77,7 @@ TdmAuxGpt::TdmAuxGpt(TdmModAnaDB &db) : TdmAux(&db), db(db), row(*db.xqcAnaGpt)
     row.ZyBeforeInsert.Add(this, &TdmAuxGpt::New_iAnaID_P_reset);
     row.ZyBeforeUpdate.Add(this, &TdmAuxGpt::New_iAnaID_P_reset);
     row.AfterStateChange.Add(this, [this] { Choosed_iAnaID_P.reset(); });
+    row.AfterStateChange.Add(this, &TdmAuxGpt::ShowParentAmongSubjects);
 }
 
 void TdmAuxGpt::SetChoosed_iAnaID_P(int iAnaId)
@@ -133,11 +134,23 @@ void TdmAuxGpt::AnaGptAfterExec(const TZyQueryProp &prop)
     if (prop.Is(StatementKind::Insert, "TAna_Anagrafiche")) {
         New_iAnaID_P.iAnaId = ToInteger(prop.Values["ZYGENID"]);
         New_iAnaID_P.Status = dtsInserted;
+        writtenParent = New_iAnaID_P.iAnaId;
     } else if (prop.Is(StatementKind::Modify, "TAna_Anagrafiche")) {
         New_iAnaID_P.Status = dtsUpdated;
+        writtenParent = New_iAnaID_P.iAnaId;
     } else if (prop.TableName == "TANAGPT") {
         linkId = prop.Values[prop.Kind == StatementKind::Insert ? "ZYGENID" : "ZYCURRID"];
     }
+}
+
+/// The list of subjects may show the parent too, and would otherwise refuse her next save there as somebody else's
+/// work. Once the save is over, since a failed one leaves the row in edit.
+void TdmAuxGpt::ShowParentAmongSubjects()
+{
+    if (row.IsEditing())
+        writtenParent.clear();
+    else if (!writtenParent.isNull())
+        db.xqcAnaBase->ReadRowsAgain(std::exchange(writtenParent, {}));
 }
 
 TDatiTutore TdmAuxGpt::SettleParent(const TZyFieldValue &values) const

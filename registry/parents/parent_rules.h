@@ -42,6 +42,7 @@ private:
     void New_iAnaID_P_reset() { New_iAnaID_P = {}; }
     void AnaGptBeforeExec(TZyQueryProp &prop, bool &execute);
     void AnaGptAfterExec(const TZyQueryProp &prop);
+    void ShowParentAmongSubjects();
 
     TDatiTutore SettleParent(const TZyFieldValue &values) const;
     TDatiTutore SoggettoControlla(TDatiTutore parent) const;
@@ -57,4 +58,5 @@ private:
     // Of the save in progress.
     TDatiTutore New_iAnaID_P;
     QVariant linkId;
+    QVariant writtenParent; ///< the subject whose own row the save wrote
 };

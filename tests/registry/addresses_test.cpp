@@ -175,6 +175,27 @@ TEST_F(Addresses, AChangeToASharedOneReachesTheOthersOnlyWithYes)
     EXPECT_THAT(AddressesOf(son), ElementsAre("RESIDENZA|VIA NUOVA 2|MODENA||"));
 }
 
+TEST_F(Addresses, OneThatTheSubjectHasUnderTwoLinksShowsAChangeInBothRows)
+{
+    // His home is his domicile too, taken from somebody who has it under that type.
+    Sql(R"(INSERT INTO TAnaAbt (iAnaAbtId, iAbtId, iAnaId, dStart)
+           SELECT 1, iAbtId, iAnaId, '0001-01-01' FROM TAnaAbt WHERE iAnaId = :id)",
+        {{"id", son}});
+    Sql("INSERT INTO TAbtLoc (iAbtLocId, iLocId, iAnaAbtId, dStart) VALUES (1, 2, 1, '0001-01-01')");
+    ShowAddressesOf(son);
+    clerk.Type("xdeIndi", "via nuova 2");
+    clerk.Expect("Indirizzo condiviso").Press("Si");
+    clerk.Key("Ctrl+S");
+    EXPECT_THAT(clerk.Rows("grFrame"), ElementsAre(HasText("VIA NUOVA 2"), HasText("VIA NUOVA 2")));
+
+    clerk.Select("grFrame", "DOMICILIO");
+    clerk.Type("xdeIndi", "via nuova 4");
+    clerk.Expect("Indirizzo condiviso").Press("Si");
+    clerk.Key("Ctrl+S");
+    EXPECT_THAT(AddressesOf(son),
+                ElementsAre("RESIDENZA|VIA NUOVA 4|BOLOGNA|40121|", "DOMICILIO|VIA NUOVA 4|BOLOGNA|40121|"));
+}
+
 TEST_F(Addresses, TheDeletionOfASharedOneReachesTheOthersOnlyWithYes)
 {
     ShowAddressesOf(son);

@@ -136,6 +136,25 @@ TEST_F(Parents, SavingALinkRewritesOnlyWhatTheClerkChanged)
     EXPECT_THAT(Personal(theMother), ElementsAre("BIANCHI LARA|2|2|1|PAPAVERO"));
 }
 
+TEST_F(Parents, APupilWhoIsAParentTooIsListedAsHisLinkSavedHim)
+{
+    Sql("INSERT INTO TAnaCag (iAnaCagId, iAnaId, iCagId) VALUES (1, :id, 2)", {{"id", alsoWithoutFiscalCode}});
+    ShowParentsOf(son);
+    clerk.Key("Ins");
+    ChooseParent("ESPOSITO");
+    clerk.Type("xdeTutoreNome", "gianni");
+    clerk.Expect("Si desidera aggiornarli").Press("Sì");
+    clerk.Key("Ctrl+S");
+    EXPECT_EQ(clerk.Text("xdeNome"), "MARCO");
+
+    GoTo(alsoWithoutFiscalCode);
+    EXPECT_EQ(clerk.Text("xdeNome"), "GIANNI");
+    clerk.Type("xdeNome", "gian franco");
+    clerk.Key("Ctrl+S");
+    EXPECT_EQ(Stored("SELECT sAnaNome FROM TAna_Anagrafiche WHERE iAnaId = :id", {{"id", alsoWithoutFiscalCode}}),
+              "GIAN FRANCO");
+}
+
 TEST_F(Parents, NoLinkIsWrittenToOneWhoHasJustBeenDeleted)
 {
     Sql("INSERT INTO TAna_Anagrafiche (iAnaId, sAnaCognome, sAnaNome) VALUES (7, 'FUGACE', 'ADA')");
