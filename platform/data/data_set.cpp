@@ -68,13 +68,7 @@ void TZyDataSet::ReadRowsAgain(const QVariant &rowKey)
         return;
     LeaveRow();
     const Bookmark bookmark = GetBookmark();
-    try {
-        if (!ReadBack(rowKey, false))
-            Read();
-    } catch (...) {
-        Close();
-        throw;
-    }
+    ReadKeyOrAll(rowKey, false, false);
     ReturnTo(bookmark);
 }
 
@@ -232,13 +226,7 @@ QStringList TZyDataSet::KeyTables() const
 
 void TZyDataSet::ReadAfterWriting(const Bookmark &bookmark, bool deleted, bool whole)
 {
-    try {
-        if (whole || !ReadBack(bookmark.key, deleted))
-            Read();
-    } catch (...) {
-        Close();
-        throw;
-    }
+    ReadKeyOrAll(bookmark.key, deleted, whole);
     // A deleted key is looked for in vain, through all the rows that are still to be fetched.
     ReturnTo(deleted ? Bookmark{.position = bookmark.position} : bookmark);
 }
@@ -248,6 +236,18 @@ bool TZyDataSet::ReadAgainUnder(const Bookmark &bookmark)
     Read();
     ReturnTo(bookmark);
     return !IsEmpty() && !bookmark.key.isNull() && cache->Row(position)[KeyColumn()] == bookmark.key;
+}
+
+/// The rows on show predate a save, which the next edit of them would undo: so a reading that fails closes.
+void TZyDataSet::ReadKeyOrAll(const QVariant &rowKey, bool deleted, bool whole)
+{
+    try {
+        if (whole || !ReadBack(rowKey, deleted))
+            Read();
+    } catch (...) {
+        Close();
+        throw;
+    }
 }
 
 /// Answers false when the rows of the key cannot be read alone, so that the caller reads them all.

@@ -133,6 +133,7 @@ protected:
 private:
     void Read();
     void ReadOrClose();
+    void ReadKeyOrAll(const QVariant &key, bool deleted, bool whole);
     bool ReadBack(const QVariant &key, bool deleted);
     void ReturnTo(const Bookmark &bookmark);
     int KeyColumn();
