@@ -53,6 +53,8 @@ void TfmZyuFAnnoScol::AddSelector(TZyToolBar *bar, const QString &labelName, con
 {
     QLabel *label = LabelFor(list, caption);
     label->setObjectName(labelName);
+    // A caption without blanks at its end must not touch its list either.
+    label->setContentsMargins(0, 0, Scaled(4), 0);
     bar->addWidget(label);
     bar->addWidget(list);
     ControlBar()->addWidget(bar);

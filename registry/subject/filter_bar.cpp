@@ -62,12 +62,13 @@ void TfrAnaBase::AddFilterBar()
     acFind->setCheckable(true);
     acFind->EnabledWhen([this] { return !denied.Has(deaDenyFind); });
     grFrame->OnExit.Add(this, [this] { SetFindMode(false); });
-    new TZyAction(this, "acFrameChange", {"xacFrameChange", "Cambia zona di lavoro", "", "F12"},
-                  [this] { registryWindow.FrameLoopTerminated(this); });
+    auto *acFrameChange = new TZyAction(this, "acFrameChange", {"xacFrameChange", "Cambia zona di lavoro", "", "F12"},
+                                        [this] { registryWindow.FrameLoopTerminated(this); });
 
     xoaMain = new TZyToolBar(this, "xoaMain", "Filtri e ricerche");
     filterButtons = {AddFilterButton("obSmartFilter", acSmartFilter), AddFilterButton("obFilterBack", acFilterBack)};
     AddFilterButton("obFind", acFind);
+    AddFilterButton("obFrameChange", acFrameChange)->setVisible(false); // F12 is the way to it
 
     paBaseFilter = Named<QLabel>("paBaseFilter", this);
     paBaseFilter->setTextFormat(Qt::PlainText);

@@ -18,6 +18,7 @@ namespace {
 void ExportLines(QWidget *parent, const QStringList &lines)
 {
     QFileDialog acSaveAsTxt(parent, "Salva con nome", {}, "Text file (*.txt);;All file (*.*)");
+    acSaveAsTxt.setObjectName("acSaveAsTxt");
     acSaveAsTxt.setAcceptMode(QFileDialog::AcceptSave);
     acSaveAsTxt.setDefaultSuffix("txt");
     if (acSaveAsTxt.exec() != QDialog::Accepted)
