@@ -35,11 +35,20 @@ RowGuard::RowGuard(TZySQLConnection &connection, const FieldList &fields, const 
         if (name.isEmpty() || !seen.insert(name).second)
             continue;
         const QString key = PrimaryKeyOf(connection, name);
-        const auto fromTable = [&](const TField &field) { return SameName(field.table, name); };
-        // Read twice, as in a join of a table with itself, the key would not say which of the two rows a field is of.
-        if (key.isEmpty() || std::ranges::count_if(fields, [&](const TField &field) {
-                                 return fromTable(field) && SameName(field.column, key);
-                             }) != 1)
+        const auto isKey = [&](const TField &field) {
+            return SameName(field.table, name) && SameName(field.column, key);
+        };
+        const auto keyField = std::ranges::find_if(fields, isKey);
+        if (key.isEmpty() || keyField == fields.end())
+            continue;
+        // A table read twice, in a join with itself or in a sub-select, is two rows: the one whose key the list reads
+        // is the one saved, and when it reads both keys it is not known which.
+        const QString source = keyField->source;
+        const auto fromTable = [&](const TField &field) {
+            return SameName(field.table, name) && SameName(field.source, source);
+        };
+        if (std::any_of(keyField + 1, fields.end(),
+                        [&](const TField &field) { return isKey(field) && !fromTable(field); }))
             continue;
 
         Table table{.name = name};
@@ -52,7 +61,8 @@ RowGuard::RowGuard(TZySQLConnection &connection, const FieldList &fields, const 
                 continue;
             const QString column = field.column.toUpper();
             if (column == key) {
-                table.keyField = index;
+                if (table.keyField < 0)
+                    table.keyField = index;
                 continue;
             }
             // A cast may give another form of the value; then the field is not the column.

@@ -7,7 +7,8 @@
 ///
 /// It looks at the tables that the save writes: for each, at the columns that the SELECT read from it, found again
 /// by that table's key. A column read through an expression, a cast or a view says nothing about the table, and a
-/// table whose row the SELECT did not find (an outer join without a match) has nothing to compare.
+/// table whose row the SELECT did not find (an outer join without a match) has nothing to compare. Of a table that the
+/// SELECT reads twice, only the reading that gives the key counts.
 class RowGuard
 {
 public:

@@ -12,6 +12,8 @@ struct TField
     QString name;   ///< as the SELECT calls it, in capitals
     QString table;  ///< where it comes from; empty for an expression
     QString column; ///< its name in that table
+    QString
+        source; ///< the name or alias under which the SELECT reads that table, so that two readings of one table differ
     Type type = Type::Text;
     int size = 0; ///< the most characters that a text may have; 0 for no limit
 };

@@ -4,6 +4,7 @@
 #include "platform/db/firebird/observer.h"
 #include "platform/db/firebird/status.h"
 
+#include <climits>
 #include <utility>
 
 namespace firebird {
@@ -118,7 +119,50 @@ void Statement::Prepare(Attachment &attachment, const QString &sql)
         isc_dsql_describe(status, &handle, SQL_DIALECT_V6, descriptor);
         attachment.Check(status);
     });
-    fields = std::make_shared<const FieldList>(output.Fields());
+    FieldList described = output.Fields();
+    if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
+        const QStringList sources = SourcesOfFields(attachment);
+        for (qsizetype index = 0; index < sources.size() && index < static_cast<qsizetype>(described.size()); ++index)
+            described[index].source = described[index].table.isEmpty() ? QString() : sources[index];
+    }
+    fields = std::make_shared<const FieldList>(std::move(described));
+}
+
+/// The name or alias of the table that each output column comes from, in the order of the columns.
+QStringList Statement::SourcesOfFields(Attachment &attachment)
+{
+    const char items[] = {isc_info_sql_select, isc_info_sql_describe_vars, isc_info_sql_sqlda_seq,
+                          isc_info_sql_relation_alias, isc_info_sql_describe_end};
+    // Room for the longest alias of every column, so that the answer is never cut.
+    QByteArray block(64 + output.Count() * 300, isc_info_end);
+    Status status;
+    isc_dsql_sql_info(status, &handle, sizeof(items), items,
+                      static_cast<short>(std::min<qsizetype>(block.size(), SHRT_MAX)), block.data());
+    attachment.Check(status);
+
+    QStringList sources(output.Count());
+    int column = -1;
+    for (const char *item = block.constData(), *end = item + block.size(); item < end && *item != isc_info_end;) {
+        switch (*item) {
+        case isc_info_sql_select:
+        case isc_info_sql_describe_end:
+            ++item;
+            continue;
+        case isc_info_sql_sqlda_seq:
+            column = ItemValue(item) - 1;
+            break;
+        case isc_info_sql_relation_alias:
+            if (column >= 0 && column < sources.size())
+                sources[column] = QString::fromUtf8(item + itemHeader, ItemLength(item));
+            break;
+        case isc_info_truncated:
+            return sources;
+        default:
+            break;
+        }
+        item += itemHeader + ItemLength(item);
+    }
+    return sources;
 }
 
 void Statement::Bind(Attachment &attachment, const QVariantList &values, const QStringList &names)

@@ -30,6 +30,7 @@ private:
     void Prepare(Attachment &attachment, const QString &sql);
     void Bind(Attachment &attachment, const QVariantList &values, const QStringList &names);
     QByteArray Information(Attachment &attachment, char item);
+    QStringList SourcesOfFields(Attachment &attachment);
     int RowsChanged(Attachment &attachment);
     void Release(unsigned short how) noexcept;
 

@@ -169,3 +169,36 @@ TEST_F(Collection, OffersNoStaleRowForEditingWhenTheReadingAfterASaveFails)
     EXPECT_FALSE(rows.IsEditing());
     EXPECT_FALSE(rows.CanModify());
 }
+
+TEST_F(Collection, GuardsOnlyTheRowThatItSavesOfATableThatItReadsTwice)
+{
+    Sql("INSERT INTO TSez_Sezioni (iSezId, sSezLDesc, sSezSDesc) VALUES (101, 'PRIMA', 'P')");
+    Sql("INSERT INTO TSez_Sezioni (iSezId, sSezLDesc, sSezSDesc) VALUES (102, 'SECONDA', 'S')");
+    const QString selects[] = {
+        R"(SELECT first.sSezLDesc AS sFirst, sez.iSezId, sez.sSezLDesc, sez.sSezSDesc
+           FROM TSez_Sezioni sez JOIN TSez_Sezioni first ON first.iSezId = 101
+           WHERE sez.iSezId = 102)",
+        R"(SELECT (SELECT first.sSezLDesc FROM TSez_Sezioni first WHERE first.iSezId = 101) AS sFirst,
+                  sez.iSezId, sez.sSezLDesc, sez.sSezSDesc
+           FROM TSez_Sezioni sez
+           WHERE sez.iSezId = 102)",
+    };
+    for (const QString &select : selects) {
+        SCOPED_TRACE(select.toStdString());
+        TZyQueryCollection sections(nullptr, "xqc", select);
+        sections.SQLInsert = {"INSERT INTO TSez_Sezioni (iSezId) VALUES (:ZYGENID)"};
+        sections.Open();
+        sections.Edit();
+        sections.SetValue("sSezSDesc", "X");
+        EXPECT_NO_THROW(sections.Post());
+
+        sections.Edit();
+        sections.SetValue("sSezSDesc", "Y");
+        Sql("UPDATE TSez_Sezioni SET sSezLDesc = 'THEIRS' WHERE iSezId = 102");
+        EXPECT_THAT([&] { sections.Post(); }, Raises("modificato da un altro utente"));
+        EXPECT_EQ(StoredRows("SELECT sSezLDesc, sSezSDesc FROM TSez_Sezioni WHERE iSezId = 102"),
+                  QStringList{"THEIRS|X"});
+        sections.Cancel();
+        Sql("UPDATE TSez_Sezioni SET sSezLDesc = 'SECONDA' WHERE iSezId = 102");
+    }
+}
