@@ -78,14 +78,19 @@ QPushButton *TfmZyDialog::AddButton(const QString &name, const QString &caption,
 
 void TfmZyDialog::FormShow()
 {
-    // The buttons were made before the body, but their place in the tab order is after it.
+    // The buttons were made before the body, but their place in the tab order is after it. A widget that is given its
+    // parent again goes to the end of the chain: setTabOrder cannot move the widget that the chain begins with.
+    std::vector<QWidget *> buttons;
     for (int index = 0; index < buttonRow->count(); ++index) {
-        QWidget *button = buttonRow->itemAt(index)->widget();
-        if (!button)
-            continue;
-        QWidget *last = previousInFocusChain();
-        while (last != this && (last->focusPolicy() == Qt::NoFocus || last->focusProxy()))
-            last = last->previousInFocusChain();
-        setTabOrder(last, button);
+        if (QWidget *button = buttonRow->itemAt(index)->widget())
+            buttons.push_back(button);
+    }
+    for (QWidget *button : buttons) {
+        const int place = buttonRow->indexOf(button);
+        const bool hidden = button->isHidden();
+        button->setParent(nullptr);
+        button->setParent(this);
+        buttonRow->insertWidget(place, button);
+        button->setHidden(hidden);
     }
 }

@@ -6,6 +6,7 @@
 #include "tests/support/window_test.h"
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -58,6 +59,20 @@ public:
     TZyQueryCollection *scales = new TZyQueryCollection(this, "xqcScales", "SELECT * FROM TSca_Scale ORDER BY iScaId");
     TZyQueryCollection *levels =
         new TZyQueryCollection(this, "xqcLevels", "SELECT * FROM TScaLiv WHERE iScaId = :iScaId ORDER BY iScaLivOrd");
+};
+
+/// A dialog with a body of two edits, under the buttons that every dialog has.
+class TwoEdits : public TfmZyDialog
+{
+public:
+    explicit TwoEdits(QWidget *parent) : TfmZyDialog(parent, "Due campi")
+    {
+        for (const char *name : {"edFirst", "edSecond"}) {
+            auto *edit = new QLineEdit(this);
+            edit->setObjectName(name);
+            Body()->addWidget(edit);
+        }
+    }
 };
 
 class Frames : public WindowTest
@@ -282,4 +297,21 @@ TEST_F(Frames, TurnAnExceptionIntoOneMessageAndAnAbortIntoNone)
     OnIdle(&owner, [] { throw EZyException("Fallisce sempre."); });
     clerk.Wait(50);
     EXPECT_EQ(clerk.CurrentRow("grFrame"), "GIUDIZI");
+}
+
+TEST_F(Frames, ADialogIsTabbedThroughItsBodyBeforeItsButtons)
+{
+    TwoEdits dialog(&window);
+    clerk.Expect("Due campi").Then([&] {
+        clerk.Settle();
+        QStringList order;
+        for (int step = 0; step < 4; ++step) {
+            order << QApplication::focusWidget()->objectName();
+            clerk.Key("Tab");
+        }
+        EXPECT_THAT(order, ElementsAre("edFirst", "edSecond", "buOk", "buCancel"));
+        EXPECT_TRUE(dialog.buOk->isDefault());
+        clerk.Click("Annulla");
+    });
+    EXPECT_EQ(dialog.ShowModal(), mrCancel);
 }
