@@ -83,6 +83,12 @@ QVariant TZyDataSet::Value(const QString &name) const
     return Active() ? ValueAt(Fields().IndexOf(name)) : QVariant();
 }
 
+Record TZyDataSet::RowAt(int row) const
+{
+    const QVariantList &whole = cache->Row(row);
+    return {cache->Fields(), guard ? whole.mid(0, static_cast<qsizetype>(cache->Fields()->size())) : whole};
+}
+
 QVariant TZyDataSet::ValueAt(int column) const
 {
     return IsEmpty() ? QVariant() : cache->Row(position).at(column);
@@ -250,21 +256,50 @@ void TZyDataSet::ReadKeyOrAll(const QVariant &rowKey, bool deleted, bool whole)
     }
 }
 
+const TZyDataSet::ReadingBack &TZyDataSet::PlanReadingBack()
+{
+    if (readingBack)
+        return *readingBack;
+    ReadingBack &plan = readingBack.emplace();
+    const int keyColumn = Fields().Find(Key().column);
+    plan.order = QueryOrder(readText, Fields());
+    const TField *field = keyColumn >= 0 ? &Fields()[keyColumn] : nullptr;
+    const QString qualifier = field && SameName(field->table, Key().table) ? QualifierOf(readText, key->table) : "";
+    if (plan.order && !qualifier.isEmpty()) {
+        plan.select = WithCondition(guard ? guard->Reading() : readText,
+                                    QString("%1.%2 = :ZYREADKEY").arg(qualifier, field->column));
+    }
+    return plan;
+}
+
+std::optional<std::vector<QVariantList>> TZyDataSet::RowsOfKeyNow(const QVariant &rowKey)
+{
+    if (!cache || rowKey.isNull() || PlanReadingBack().select.isEmpty())
+        return std::nullopt;
+    TZyFieldValue params = readParams;
+    params.Add("ZYREADKEY", rowKey);
+    TZyQuery query(Connection(), readingBack->select);
+    query.Open(params);
+    std::vector<QVariantList> rows;
+    while (std::optional<Record> row = query.Fetch())
+        rows.push_back(std::move(row->values));
+    return rows;
+}
+
+bool TZyDataSet::FindsNothingNow()
+{
+    TZyQuery query(Connection(), guard ? guard->Reading() : readText);
+    query.Open(readParams);
+    return !query.Fetch().has_value();
+}
+
 /// Answers false when the rows of the key cannot be read alone, so that the caller reads them all.
 bool TZyDataSet::ReadBack(const QVariant &rowKey, bool deleted)
 {
     if (!cache || rowKey.isNull())
         return false;
     const int keyColumn = Fields().Find(Key().column);
-    if (!readingBack) {
-        ReadingBack &plan = readingBack.emplace();
-        plan.order = QueryOrder(readText, Fields());
-        const TField *field = keyColumn >= 0 ? &Fields()[keyColumn] : nullptr;
-        const QString qualifier = field && SameName(field->table, Key().table) ? QualifierOf(readText, key->table) : "";
-        if (plan.order && !qualifier.isEmpty())
-            plan.select = WithCondition(readText, QString("%1.%2 = :ZYREADKEY").arg(qualifier, field->column));
-    }
-    if (readingBack->select.isEmpty())
+    if (PlanReadingBack().select.isEmpty())
         return false;
 
     std::vector<QVariantList> fresh;
@@ -282,7 +317,7 @@ bool TZyDataSet::ReadBack(const QVariant &rowKey, bool deleted)
         params.Add("ZYREADKEY", rowKey);
         TZyQuery query(Connection(), readingBack->select);
         query.Open(params);
-        if (query.Fields()->size() != Fields().size())
+        if (query.Fields()->size() != Fields().size() + (guard ? guard->Hidden() : 0))
             return false;
         while (std::optional<Record> row = query.Fetch())
             fresh.push_back(std::move(row->values));
@@ -301,16 +336,24 @@ void TZyDataSet::RowChanged()
 void TZyDataSet::Read()
 {
     BeforeOpen();
-    auto fresh = std::make_unique<RowCache>(Connection(), commandText, Params);
+    const QStringList guarded = GuardedTables();
+    const QString shape = commandText + '\n' + guarded.join(',');
+    std::shared_ptr<const RowGuard> freshGuard = guarded.isEmpty() ? nullptr : guard;
+    if (!guarded.isEmpty() && (!guard || guardedShape != shape))
+        freshGuard = std::make_shared<RowGuard>(Connection(), commandText, guarded);
+    auto fresh = std::make_unique<RowCache>(Connection(), freshGuard ? freshGuard->Reading() : commandText, Params,
+                                            freshGuard ? freshGuard->Hidden() : 0);
     fresh->FetchUpTo(PacketRecords > 0 ? PacketRecords : std::numeric_limits<int>::max());
     fresh->Arrange(arrangement, -1);
 
-    if (readText != commandText) {
+    if (readText != commandText || freshGuard != guard) {
         key.reset();
         readingBack.reset();
     }
     readText = commandText;
     readParams = Params;
+    guard = std::move(freshGuard);
+    guardedShape = shape;
     cache = std::move(fresh);
     position = FetchedCount() > 0 ? 0 : -1;
 }

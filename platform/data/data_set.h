@@ -3,6 +3,7 @@
 #include "platform/data/context.h"
 #include "platform/data/event.h"
 #include "platform/data/row_cache.h"
+#include "platform/data/row_guard.h"
 
 /// The rows of a SELECT, with a current row. Rows arrive in packets, but counting, sorting, filtering and locating
 /// cover them all. It only reads; `TZyQueryCollection` adds editing.
@@ -58,7 +59,7 @@ public:
     /// A copy to walk through without moving the current row.
     std::vector<Record> Rows();
     int FetchedCount() const { return cache ? cache->Available() : 0; }
-    Record RowAt(int row) const { return {cache->Fields(), cache->Row(row)}; }
+    Record RowAt(int row) const;
     bool AllFetched() const { return !cache || cache->Complete(); }
     void FetchPacket();
     void FetchAll();
@@ -124,6 +125,19 @@ protected:
     void ReadAfterWriting(const Bookmark &bookmark, bool deleted, bool whole);
     /// Reads all the rows again, for a row in edit that goes on: answers whether the bookmark's key is among them.
     bool ReadAgainUnder(const Bookmark &bookmark);
+
+    /// The tables whose rows the list reads with their versions, so that a save can tell whether they are still as
+    /// read; none for a list that only reads.
+    virtual QStringList GuardedTables() const { return {}; }
+    /// Of the last reading; none when it guards nothing.
+    const RowGuard *Guard() const { return guard.get(); }
+    /// A row with the guard's columns after the fields.
+    const QVariantList &WholeRow(int row) const { return cache->Row(row); }
+    /// The rows of the key as the list's SELECT gives them now, with the guard's columns; nothing when they cannot be
+    /// read alone.
+    std::optional<std::vector<QVariantList>> RowsOfKeyNow(const QVariant &rowKey);
+    /// Whether the last reading, made again now, finds no row.
+    bool FindsNothingNow();
     /// The text of the last reading.
     const QString &ReadText() const { return readText; }
     /// Runs before anything that takes the dataset off its current row, and may refuse by raising.
@@ -155,6 +169,9 @@ private:
         std::optional<RowOrder> order;
     };
     std::optional<ReadingBack> readingBack;
+    const ReadingBack &PlanReadingBack();
+    std::shared_ptr<const RowGuard> guard;
+    QString guardedShape; ///< the text and the tables that `guard` was made for
     int position = -1;
 
     RowArrangement arrangement;

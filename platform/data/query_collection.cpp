@@ -68,19 +68,31 @@ void TZyQueryCollection::Post()
 
     const auto written = [this](const TZyQueryCollection *part) { return part == this || part->modified; };
     std::map<TZyQueryCollection *, Bookmark> bookmarks;
-    Atomically(Connection(), [&] {
-        // All of them before anything is written, so that nothing of this very save looks like another clerk's work.
+    const auto explained = [&](const EZyDatabaseError &error) {
         for (TZyQueryCollection *part : parts) {
-            part->readAll = false;
             if (written(part) && part->mode == EditMode::Editing)
-                part->RequireRowAsRead();
+                part->ExplainConflict(error);
         }
-        for (TZyQueryCollection *part : parts) {
-            Bookmark &bookmark = bookmarks[part] = part->GetBookmark();
-            if (written(part))
-                bookmark.key = part->WriteRow();
-        }
-    });
+    };
+    AtomicallyAsRead(
+        Connection(),
+        [&] {
+            // All of them before anything is written, so that nothing of this very save looks like another clerk's
+            // work.
+            for (TZyQueryCollection *part : parts) {
+                part->readAll = false;
+                if (written(part) && part->mode == EditMode::Editing)
+                    part->RequireRowAsRead();
+                else if (written(part) && part != this && mode == EditMode::Editing)
+                    part->RequireStillAbsent();
+            }
+            for (TZyQueryCollection *part : parts) {
+                Bookmark &bookmark = bookmarks[part] = part->GetBookmark();
+                if (written(part))
+                    bookmark.key = part->WriteRow();
+            }
+        },
+        explained);
 
     // The record is saved: no part may stay in edit, whatever happens to the readings that follow.
     for (TZyQueryCollection *part : parts)
@@ -118,7 +130,8 @@ void TZyQueryCollection::Delete()
         throw EZyException("L'elemento non può essere cancellato.");
     const Bookmark bookmark = GetBookmark();
     readAll = false;
-    Atomically(Connection(), [this] { DeleteRow(); });
+    Atomically(
+        Connection(), [this] { DeleteRow(); }, Isolation::Snapshot);
     ReadAfterWriting(bookmark, true, std::exchange(readAll, false));
 }
 

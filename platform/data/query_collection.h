@@ -101,6 +101,7 @@ public:
 
 protected:
     QStringList KeyTables() const override;
+    QStringList GuardedTables() const override;
     void LeaveRow() override;
 
 private:
@@ -114,8 +115,9 @@ private:
     std::vector<TZyQueryCollection *> WithCompanionsInEdit();
 
     // Saving: query_collection_save.cpp
-    QStringList WrittenTables();
     void RequireRowAsRead();
+    void RequireStillAbsent();
+    void ExplainConflict(const EZyDatabaseError &error);
     QVariant WriteRow();
     void DeleteRow();
     QVariant RunList(const QStringList &statements);
@@ -130,8 +132,6 @@ private:
     bool modified = false;
     bool readAll = false;
     int lastGeneratedId = 0;
-    std::unique_ptr<RowGuard> guard; ///< for the reading whose text is `guarded`
-    QString guarded;
     QPointer<TZyQueryCollection> principal;
     std::vector<QPointer<TZyQueryCollection>> companions;
 };

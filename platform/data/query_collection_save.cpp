@@ -3,6 +3,8 @@
 #include "platform/data/query_collection.h"
 #include "platform/data/schema.h"
 
+#include "platform/db/transaction.h"
+
 #include <QDateTime>
 
 namespace {
@@ -127,26 +129,42 @@ QStringList TZyQueryCollection::ListOrDefault(const QStringList &list, Statement
     return {PlainStatement(kind, table, key, changed)};
 }
 
-QStringList TZyQueryCollection::WrittenTables()
+/// The first table of the SELECT also when there are no statements yet: they may come before the next save.
+QStringList TZyQueryCollection::GuardedTables() const
 {
-    QStringList tables{Key().table};
+    QStringList tables{FirstTableOf(CommandText())};
     for (const QString &statement : SQLInsert + SQLUpdate + SQLDelete)
         tables << ShapeOf(statement).table;
-    if (AutoBuildSQL)
-        tables << FirstTableOf(CommandText());
     return tables;
 }
 
 /// A statement that finds no row succeeds, and one that finds a row changed meanwhile undoes that change: so the
-/// rows that the save writes are compared with what the clerk read, and locked until it ends.
+/// rows that the save writes are compared with what the clerk read. The save's transaction is a snapshot, so a row
+/// that changes after this cannot be written either.
 void TZyQueryCollection::RequireRowAsRead()
 {
-    if (IsEmpty())
+    if (IsEmpty() || !Guard())
         return;
-    const QString shape = ReadText() + SQLInsert.join(';') + SQLUpdate.join(';') + SQLDelete.join(';');
-    if (!guard || guarded != shape) {
-        guard = std::make_unique<RowGuard>(Connection(), Fields(), WrittenTables());
-        guarded = shape;
-    }
-    guard->Require(Connection(), RowAt(Position()).values);
+    const QVariantList &asRead = WholeRow(Position());
+    // A row may have been written without a change: saved by someone who changed another of its tables, say.
+    const auto stillShown = [&] {
+        const auto now = RowsOfKeyNow(GetBookmark().key);
+        return now && std::ranges::any_of(*now, [&](const QVariantList &row) { return Guard()->Shows(asRead, row); });
+    };
+    Guard()->Require(Connection(), asRead, stillShown);
+}
+
+/// The database tells a row that another transaction holds from one that it changed after this save began in the
+/// same words. The rows as committed now tell them apart.
+void TZyQueryCollection::ExplainConflict(const EZyDatabaseError &error)
+{
+    if (error.GetReason() == EZyDatabaseError::Reason::Locked && !Connection().InTransaction())
+        RequireRowAsRead();
+}
+
+/// For a companion whose list was empty: the row that its save inserts must not have been added meanwhile.
+void TZyQueryCollection::RequireStillAbsent()
+{
+    if (!FindsNothingNow())
+        RefuseChangedRow(Connection(), 0, objectName());
 }

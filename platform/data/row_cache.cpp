@@ -5,11 +5,16 @@
 #include <numeric>
 #include <ranges>
 
-RowCache::RowCache(TZySQLConnection &connection, const QString &sql, const TZyFieldValue &params)
+RowCache::RowCache(TZySQLConnection &connection, const QString &sql, const TZyFieldValue &params, int hidden)
     : query(std::make_unique<TZyQuery>(connection, sql))
 {
     query->Open(params);
     fields = query->Fields();
+    if (hidden > 0) {
+        FieldList visible;
+        visible.assign(fields->begin(), fields->end() - hidden);
+        fields = std::make_shared<const FieldList>(std::move(visible));
+    }
 }
 
 bool RowCache::FetchUpTo(int count)

@@ -27,7 +27,8 @@ using RowOrder = std::function<int(const QVariantList &first, const QVariantList
 class RowCache
 {
 public:
-    RowCache(TZySQLConnection &connection, const QString &sql, const TZyFieldValue &params);
+    /// The last `hidden` columns of the query are kept in the rows but are not among the fields.
+    RowCache(TZySQLConnection &connection, const QString &sql, const TZyFieldValue &params, int hidden = 0);
 
     const std::shared_ptr<const FieldList> &Fields() const { return fields; }
     /// How many rows can be shown without fetching.

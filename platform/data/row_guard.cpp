@@ -1,101 +1,149 @@
 #include "platform/data/row_guard.h"
 
 #include "platform/data/schema.h"
+#include "platform/data/statement_shape.h"
 
-#include <set>
+#include <map>
+#include <ranges>
 
 namespace {
 
-/// Computed columns are left out: their value may follow other tables, which the save does not write.
-std::set<QString> StoredColumnsOf(TZySQLConnection &connection, const QString &table)
+/// For each column of a view that shows a column of a table, the table and that column: "TABLE.COLUMN". Views of
+/// views are followed down to their tables. Empty for what is not a view.
+std::map<QString, QString> OriginsOf(TZySQLConnection &connection, const QString &view, int depth = 0)
 {
-    const auto storedSql = R"(
-        SELECT TRIM(rf.rdb$field_name)
+    const auto originSql = R"(
+        SELECT TRIM(rf.rdb$field_name), TRIM(vr.rdb$relation_name), TRIM(rf.rdb$base_field)
         FROM rdb$relation_fields rf
-        JOIN rdb$fields f ON f.rdb$field_name = rf.rdb$field_source
-        WHERE rf.rdb$relation_name = :name AND f.rdb$computed_blr IS NULL)";
-    std::set<QString> columns;
-    for (const Record &row : SelectRows(connection, storedSql, {{"name", table}}))
-        columns.insert(row[0].toString());
-    return columns;
-}
-
-bool SameValue(const QVariant &stored, const QVariant &read)
-{
-    return stored.isNull() == read.isNull() && (stored.isNull() || stored == read);
+        JOIN rdb$view_relations vr
+          ON vr.rdb$view_name = rf.rdb$relation_name AND vr.rdb$view_context = rf.rdb$view_context
+        WHERE rf.rdb$relation_name = :view)";
+    std::map<QString, QString> origins;
+    std::map<QString, std::map<QString, QString>> below;
+    for (const Record &row : SelectRows(connection, originSql, {{"view", view}})) {
+        const QString table = row[1].toString();
+        const QString column = row[2].toString();
+        if (depth < 8 && !below.contains(table))
+            below[table] = OriginsOf(connection, table, depth + 1);
+        const auto &deeper = below[table];
+        const auto further = deeper.find(column);
+        origins[row[0].toString()] = further != deeper.end() ? further->second : table + '.' + column;
+    }
+    return origins;
 }
 
 } // namespace
 
-RowGuard::RowGuard(TZySQLConnection &connection, const FieldList &fields, const QStringList &written)
+RowGuard::RowGuard(TZySQLConnection &connection, const QString &select, const QStringList &written) : reading(select)
 {
-    std::set<QString> seen;
-    for (const QString &writtenTable : written) {
-        const QString name = writtenTable.toUpper();
-        if (name.isEmpty() || !seen.insert(name).second)
-            continue;
-        const QString key = PrimaryKeyOf(connection, name);
-        const auto isKey = [&](const TField &field) {
-            return SameName(field.table, name) && SameName(field.column, key);
-        };
-        const auto keyField = std::ranges::find_if(fields, isKey);
-        if (key.isEmpty() || keyField == fields.end())
-            continue;
-        // A table read twice, in a join with itself or in a sub-select, is two rows: the one whose key the list reads
-        // is the one saved, and when it reads both keys it is not known which.
-        const QString source = keyField->source;
-        const auto fromTable = [&](const TField &field) {
-            return SameName(field.table, name) && SameName(field.source, source);
-        };
-        if (std::any_of(keyField + 1, fields.end(),
-                        [&](const TField &field) { return isKey(field) && !fromTable(field); }))
-            continue;
-
-        Table table{.name = name};
-        const std::set<QString> stored = StoredColumnsOf(connection, name);
-        const FieldList columns = ColumnsOf(connection, name);
-        QStringList selected;
-        for (int index = 0; index < static_cast<int>(fields.size()); ++index) {
-            const TField &field = fields[index];
-            if (!fromTable(field))
-                continue;
-            const QString column = field.column.toUpper();
-            if (column == key) {
-                if (table.keyField < 0)
-                    table.keyField = index;
-                continue;
-            }
-            // A cast may give another form of the value; then the field is not the column.
-            const TField &original = columns[columns.IndexOf(column)];
-            if (!stored.contains(column) || selected.contains(column) || original.type != field.type ||
-                original.size != field.size)
-                continue;
-            table.fields.push_back(index);
-            selected << column;
-        }
-        table.sql = QString("SELECT %1 FROM %2 WHERE %3 = :key WITH LOCK")
-                        .arg(selected.isEmpty() ? key : selected.join(", "), name, key);
-        tables.push_back(std::move(table));
+    std::map<QString, QString> keys; // of the written tables that have a key of one column
+    for (const QString &table : written) {
+        if (!table.isEmpty() && !keys.contains(table.toUpper()))
+            keys[table.toUpper()] = PrimaryKeyOf(connection, table);
     }
+    std::erase_if(keys, [](const auto &each) { return each.second.isEmpty(); });
+
+    const std::shared_ptr<const FieldList> fields = TZyQuery(connection, select).Fields();
+    width = static_cast<int>(fields->size());
+    // Under DISTINCT only a key that the SELECT shows already, from the same reading, tells no more rows apart.
+    const bool distinct = IsDistinct(select);
+    const auto shows = [&](const QString &table, const QString &qualifier, const QString &column) {
+        return !distinct || std::ranges::any_of(*fields, [&](const TField &field) {
+            return SameName(field.table, table) && SameName(field.source, qualifier) && SameName(field.column, column);
+        });
+    };
+    QStringList columns;
+    const auto add = [&](const QString &table, const QString &keyColumn, const QString &version) {
+        const int number = static_cast<int>(stamps.size());
+        columns << QString("%1 AS ZYSTAMPKEY%2").arg(keyColumn).arg(number)
+                << QString("%1 AS ZYSTAMPVERSION%2").arg(version).arg(number);
+        stamps.push_back({table, keys[table], width + 2 * number, width + 2 * number + 1});
+    };
+    std::map<QString, std::map<QString, QString>> views;
+    for (const auto &[name, qualifier] : TablesOf(select)) {
+        if (keys.contains(name)) {
+            if (shows(name, qualifier, keys[name]))
+                add(name, QString("%1.%2").arg(qualifier, keys[name]), qualifier + ".RDB$RECORD_VERSION");
+            continue;
+        }
+        if (!views.contains(name))
+            views[name] = OriginsOf(connection, name);
+        // A view of several tables has no version of its own: the table's row is found by the key that it shows.
+        for (const auto &[shown, origin] : views[name]) {
+            const QString table = origin.section('.', 0, 0);
+            if (keys.contains(table) && origin.section('.', 1) == keys[table]) {
+                const QString keyColumn = QString("%1.%2").arg(qualifier, shown);
+                if (!shows(name, qualifier, shown))
+                    continue;
+                add(table, keyColumn,
+                    QString("(SELECT ZYSTAMP.RDB$RECORD_VERSION FROM %1 ZYSTAMP WHERE ZYSTAMP.%2 = %3)")
+                        .arg(table, keys[table], keyColumn));
+            }
+        }
+    }
+
+    const QString stamped = WithColumns(select, columns);
+    if (stamped.isEmpty()) {
+        stamps.clear();
+        return;
+    }
+    reading = stamped;
 }
 
-void RowGuard::Require(TZySQLConnection &connection, const QVariantList &asRead) const
+void RowGuard::Require(TZySQLConnection &connection, const QVariantList &asRead,
+                       const std::function<bool()> &stillShown) const
 {
-    for (const Table &table : tables) {
-        const QVariant key = asRead.at(table.keyField);
-        if (key.isNull())
+    std::optional<EZyException> refusal;
+    qint64 changedBy = 0;
+    for (const Stamp &stamp : stamps) {
+        const QVariant key = asRead.value(stamp.keyColumn);
+        const QString detail = QString("%1 %2").arg(stamp.table, key.toString());
+        if (key.isNull()) {
+            // Found or not, the reading of the list tells whether a row has come.
+            refusal = refusal.value_or(EZyException({}, detail));
             continue;
-        const std::optional<Record> stored = SelectRow(connection, table.sql, {{"key", key}});
-        if (!stored) {
-            throw EZyException("L'elemento è stato cancellato da un altro utente: premere F5 per rileggere l'elenco.",
-                               QString("%1 %2").arg(table.name, key.toString()));
         }
-        for (int column = 0; column < static_cast<int>(table.fields.size()); ++column) {
-            if (!SameValue((*stored)[column], asRead.at(table.fields[column]))) {
-                throw EZyException(
-                    "L'elemento è stato modificato da un altro utente: premere F5 per rileggerlo.",
-                    QString("%1.%2 %3").arg(table.name, stored->fields->at(column).name, key.toString()));
-            }
+        const QString versionSql =
+            QString("SELECT RDB$RECORD_VERSION FROM %1 WHERE %2 = :key").arg(stamp.table, stamp.key);
+        const std::optional<Record> stored = SelectRow(connection, versionSql, {{"key", key}});
+        if (!stored) {
+            refusal = EZyException(
+                "L'elemento è stato cancellato da un altro utente: premere F5 per rileggere l'elenco.", detail);
+            break;
+        }
+        if ((*stored)[0] != asRead.value(stamp.versionColumn) && !refusal) {
+            refusal = EZyException({}, detail);
+            changedBy = (*stored)[0].toLongLong();
         }
     }
+    if (!refusal || stillShown())
+        return;
+    if (refusal->Message().isEmpty())
+        RefuseChangedRow(connection, changedBy, refusal->Detail());
+    throw *refusal;
+}
+
+bool RowGuard::Shows(const QVariantList &asRead, const QVariantList &now) const
+{
+    const auto sameRow = [&](const Stamp &stamp) {
+        const QVariant &read = asRead.value(stamp.keyColumn);
+        const QVariant &found = now.value(stamp.keyColumn);
+        return read.isNull() ? found.isNull() : read == found;
+    };
+    const auto sameValue = [&](int column) {
+        const QVariant &read = asRead.value(column);
+        const QVariant &found = now.value(column);
+        return read.isNull() ? found.isNull() : !found.isNull() && read == found;
+    };
+    return std::ranges::all_of(stamps, sameRow) && std::ranges::all_of(std::views::iota(0, width), sameValue);
+}
+
+void RefuseChangedRow(TZySQLConnection &connection, qint64 storedVersion, const QString &detail)
+{
+    if (connection.CommittedHere(storedVersion)) {
+        throw EZyException(
+            "L'elemento è stato modificato in un'altra finestra di questo programma: premere F5 per rileggerlo.",
+            detail);
+    }
+    throw EZyException("L'elemento è stato modificato da un altro utente: premere F5 per rileggerlo.", detail);
 }

@@ -2,32 +2,53 @@
 
 #include "platform/db/query.h"
 
-/// Tells a save whether the row it is about to write over, or delete, is still the row that the clerk read, so that
-/// the later of two clerks who change one row does not undo what the first one saved.
+#include <functional>
+
+/// Tells a save whether the rows that it is about to write over, or delete, are still the rows that the clerk read,
+/// so that the later of two clerks who change one row does not undo what the first one saved.
 ///
-/// It looks at the tables that the save writes: for each, at the columns that the SELECT read from it, found again
-/// by that table's key. A column read through an expression, a cast or a view says nothing about the table, and a
-/// table whose row the SELECT did not find (an outer join without a match) has nothing to compare. Of a table that the
-/// SELECT reads twice, only the reading that gives the key counts.
+/// Firebird gives every version of a row the number of the transaction that wrote it, `RDB$RECORD_VERSION`. So the
+/// list reads, after the columns of its SELECT and out of sight, the key and that number of every table that its
+/// saves write, for each time that its FROM names the table, straight or through a view. A save requires each of those
+/// rows to carry the same number still: whatever column changed, however the SELECT reaches it, the number is new.
+/// A table that the SELECT names only inside a sub-select, a function or a view of several tables that does not show
+/// its key says nothing here.
 class RowGuard
 {
 public:
-    /// `fields` are those of the SELECT; `tables` those that the save writes.
-    RowGuard(TZySQLConnection &connection, const FieldList &fields, const QStringList &tables);
+    /// `written` are the tables that the saves of the list write.
+    RowGuard(TZySQLConnection &connection, const QString &select, const QStringList &written);
 
-    /// Compares the stored rows with `asRead`, the values of the SELECT's row, and locks them until the transaction
-    /// ends, so that nobody changes them before the save is over. Raises with a sentence for the clerk when one has
-    /// gone or differs. Only inside a transaction.
-    void Require(TZySQLConnection &connection, const QVariantList &asRead) const;
+    /// The SELECT with the guard's columns after its own; the SELECT itself when there is nothing to guard.
+    const QString &Reading() const { return reading; }
+    /// How many columns the reading has after those of the SELECT.
+    int Hidden() const { return static_cast<int>(stamps.size()) * 2; }
+
+    /// Compares the rows that `asRead`, a whole row of the reading, found with what is stored now, and raises with a
+    /// sentence for the clerk when one of them has gone or carries another version, unless `stillShown` says that
+    /// the list, read again, shows them just as it did: then they were written without a change that the save could
+    /// undo. Run it in the save's transaction, which must be a snapshot: then a row that changes after it cannot be
+    /// written by the save either.
+    void Require(TZySQLConnection &connection, const QVariantList &asRead,
+                 const std::function<bool()> &stillShown) const;
+
+    /// Whether `now`, a row of the list read again, is `asRead`: the same rows of the same tables, none that was
+    /// absent found, and the same values in every column of the SELECT.
+    bool Shows(const QVariantList &asRead, const QVariantList &now) const;
 
 private:
-    struct Table
+    struct Stamp
     {
-        QString name;
-        int keyField = -1;
-        std::vector<int> fields; ///< those read from the table, in the order of `sql`'s columns
-        QString sql;
+        QString table;
+        QString key;
+        int keyColumn;     ///< in the whole row of the reading
+        int versionColumn; ///< the same
     };
 
-    std::vector<Table> tables;
+    QString reading;
+    int width = 0; ///< of the SELECT alone
+    std::vector<Stamp> stamps;
 };
+
+/// The sentence for a row that another clerk, or another window of this program, changed after it was read.
+[[noreturn]] void RefuseChangedRow(TZySQLConnection &connection, qint64 storedVersion, const QString &detail);

@@ -97,10 +97,7 @@ std::optional<std::vector<OrderTerm>> OrderTermsOf(const QString &select)
     return terms;
 }
 
-namespace {
-
-/// Each table of the SELECT's own FROM and its joins, with the name that qualifies its columns.
-std::vector<std::pair<QString, QString>> SourcesOf(const QString &select)
+std::vector<TableReading> TablesOf(const QString &select)
 {
     static const QRegularExpression from(R"(\bFROM\b)");
     static const QRegularExpression source(R"((?:\bFROM|\bJOIN|,)\s+(\w+)(?:\s+(?:AS\s+)?(\w+))?)");
@@ -108,21 +105,51 @@ std::vector<std::pair<QString, QString>> SourcesOf(const QString &select)
         R"(^(?:ON|WHERE|JOIN|LEFT|RIGHT|INNER|FULL|OUTER|CROSS|NATURAL|GROUP|ORDER|PLAN|UNION|ROWS|FOR|WITH)$)");
     const QString code = OutermostCode(select);
     const qsizetype start = code.indexOf(from);
-    std::vector<std::pair<QString, QString>> sources;
-    for (const auto &match : source.globalMatch(code.mid(std::max<qsizetype>(start, 0)))) {
+    if (start < 0)
+        return {};
+    // The sources end where the clauses after them begin: an ORDER BY lists names after commas too.
+    static const QRegularExpression after(R"(\b(?:WHERE|GROUP\s+BY|HAVING|PLAN|ORDER\s+BY|ROWS|UNION|FOR\s+UPDATE)\b)");
+    const qsizetype end = ClauseAfter(code, after, start);
+    std::vector<TableReading> sources;
+    for (const auto &match : source.globalMatch(code.mid(start, end - start))) {
         const QString alias = match.captured(2);
         const bool aliased = !alias.isEmpty() && !keyword.match(alias).hasMatch();
-        sources.emplace_back(match.captured(1), aliased ? alias : match.captured(1));
+        sources.push_back({match.captured(1), aliased ? alias : match.captured(1)});
     }
-    return start < 0 ? decltype(sources){} : sources;
+    return sources;
 }
 
-} // namespace
+bool IsDistinct(const QString &select)
+{
+    static const QRegularExpression distinct(R"(^\s*SELECT\s+(?:FIRST\s+\S+\s+|SKIP\s+\S+\s+)*DISTINCT\b)");
+    return OutermostCode(select).contains(distinct);
+}
+
+QString WithColumns(const QString &select, const QStringList &columns)
+{
+    static const QRegularExpression from(R"(\bFROM\b)");
+    static const QRegularExpression unsafe(R"(^\s*WITH\b|\bGROUP\s+BY\b)");
+    static const QRegularExpression everything(R"(^\s*SELECT\s+\*\s*$)");
+    const QString code = OutermostCode(select);
+    if (code.size() != select.size() || IsUnion(code) || code.contains(unsafe))
+        return {};
+    const qsizetype start = code.indexOf(from);
+    if (start < 0 || columns.isEmpty())
+        return {};
+    QString head = select.left(start);
+    if (everything.match(code.left(start)).hasMatch()) {
+        const std::vector<TableReading> sources = TablesOf(select);
+        if (sources.size() != 1)
+            return {};
+        head = QString("SELECT %1.* ").arg(sources.front().qualifier);
+    }
+    return head.trimmed() + ", " + columns.join(", ") + ' ' + select.mid(start);
+}
 
 QString QualifierOf(const QString &select, const QString &table)
 {
     QStringList qualifiers;
-    for (const auto &[name, qualifier] : SourcesOf(select)) {
+    for (const auto &[name, qualifier] : TablesOf(select)) {
         if (name == table.toUpper())
             qualifiers << qualifier;
     }
@@ -131,7 +158,7 @@ QString QualifierOf(const QString &select, const QString &table)
 
 QString TableOf(const QString &select, const QString &qualifier)
 {
-    for (const auto &[name, each] : SourcesOf(select)) {
+    for (const auto &[name, each] : TablesOf(select)) {
         if (each == qualifier.toUpper())
             return name;
     }

@@ -38,6 +38,21 @@ struct OrderTerm
 /// a position, or when the SELECT is a union: then its order cannot be followed outside the engine.
 std::optional<std::vector<OrderTerm>> OrderTermsOf(const QString &select);
 
+/// A table, view or procedure of the SELECT's own FROM and its joins, and the name that qualifies its columns.
+struct TableReading
+{
+    QString table;     ///< in capitals
+    QString qualifier; ///< its alias, or its name when it has none; in capitals
+};
+std::vector<TableReading> TablesOf(const QString &select);
+
+/// Whether the SELECT's own rows are DISTINCT.
+bool IsDistinct(const QString &select);
+
+/// The SELECT with further columns after its own; empty for a union or GROUP BY, whose rows they would change. Under
+/// DISTINCT they must follow from the SELECT's own columns, or there would be more rows.
+QString WithColumns(const QString &select, const QStringList &columns);
+
 /// The table or alias by which the SELECT's own FROM names the table, in capitals; empty when it names it more than
 /// once, or not at all.
 QString QualifierOf(const QString &select, const QString &table);

@@ -51,6 +51,16 @@ bool TZySQLConnection::Connected() const
     return attachment && !attachment->Lost();
 }
 
+qint64 TZySQLConnection::TransactionNumber() const
+{
+    return inTransaction && attachment ? attachment->WritingNumber() : 0;
+}
+
+bool TZySQLConnection::CommittedHere(qint64 number) const
+{
+    return attachment && attachment->CommittedHere(number);
+}
+
 bool TZySQLConnection::AccessProfile(int right)
 {
     return SelectRow(*this, "SELECT 1 FROM VYUSR_DIRITTI WHERE iDiritto = :iDiritto", {{"iDiritto", right}})

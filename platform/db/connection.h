@@ -41,6 +41,12 @@ public:
     bool Connected() const;
     bool InTransaction() const { return inTransaction; }
 
+    /// The number of the running writing transaction; 0 outside one.
+    qint64 TransactionNumber() const;
+    /// Whether a transaction of this program committed under that number here, so that a row which carries it as
+    /// its version was changed in another of its windows rather than by somebody else.
+    bool CommittedHere(qint64 number) const;
+
     /// Whether the login holds the right.
     bool AccessProfile(int right);
 

@@ -12,7 +12,7 @@ bool TZyTransaction::StartTransaction()
 {
     if (connection.inTransaction)
         return false;
-    connection.Attached()->StartWriting();
+    connection.Attached()->StartWriting(isolation == Isolation::Snapshot);
     running = connection.inTransaction = true;
     return true;
 }
@@ -34,9 +34,14 @@ void TZyTransaction::Rollback() noexcept
         connection.attachment->Rollback();
 }
 
-void Atomically(TZySQLConnection &connection, const std::function<void()> &work)
+qint64 TZyTransaction::Number() const
 {
-    if (TZyTransaction transaction(connection); transaction.StartTransaction()) {
+    return running && connection.attachment ? connection.attachment->WritingNumber() : 0;
+}
+
+void Atomically(TZySQLConnection &connection, const std::function<void()> &work, Isolation isolation)
+{
+    if (TZyTransaction transaction(connection, isolation); transaction.StartTransaction()) {
         work();
         transaction.Commit();
         return;
@@ -54,4 +59,15 @@ void Atomically(TZySQLConnection &connection, const std::function<void()> &work)
         throw;
     }
     Execute(connection, "RELEASE " + savepoint);
+}
+
+void AtomicallyAsRead(TZySQLConnection &connection, const std::function<void()> &work,
+                      const std::function<void(const EZyDatabaseError &)> &explain)
+{
+    try {
+        Atomically(connection, work, Isolation::Snapshot);
+    } catch (const EZyDatabaseError &error) {
+        explain(error);
+        throw;
+    }
 }

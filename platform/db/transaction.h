@@ -4,11 +4,22 @@
 
 #include <functional>
 
+/// How a transaction sees the changes that others commit while it runs.
+enum class Isolation {
+    ReadCommitted, ///< each as soon as it is committed
+    /// none: it sees the database as it was when it began, and a row that another changed since then cannot be
+    /// written, so that what it checks as it begins still holds when it commits
+    Snapshot,
+};
+
 /// A unit of work on a connection. Unless it is committed, it rolls back when it goes out of scope.
 class TZyTransaction
 {
 public:
-    explicit TZyTransaction(TZySQLConnection &connection) : connection(connection) {}
+    explicit TZyTransaction(TZySQLConnection &connection, Isolation isolation = Isolation::ReadCommitted)
+        : connection(connection), isolation(isolation)
+    {
+    }
     ~TZyTransaction() { Rollback(); }
     Q_DISABLE_COPY_MOVE(TZyTransaction)
 
@@ -18,11 +29,21 @@ public:
     void Commit();
     /// Does nothing when this object has no transaction running.
     void Rollback() noexcept;
+    /// The running transaction's number, which the rows that it writes carry as their version; 0 when none runs.
+    qint64 Number() const;
 
 private:
     TZySQLConnection &connection;
+    Isolation isolation;
     bool running = false;
 };
 
 /// Does all of `work` or none of it: in a transaction of its own, or under a savepoint of the running one.
-void Atomically(TZySQLConnection &connection, const std::function<void()> &work);
+void Atomically(TZySQLConnection &connection, const std::function<void()> &work,
+                Isolation isolation = Isolation::ReadCommitted);
+
+/// `Atomically` in a snapshot, for work that first checks rows as read and then writes them: a row that changes after
+/// the check cannot be written. A database error, once the work is undone, goes to `explain` first, which may raise
+/// a better one.
+void AtomicallyAsRead(TZySQLConnection &connection, const std::function<void()> &work,
+                      const std::function<void(const EZyDatabaseError &)> &explain);

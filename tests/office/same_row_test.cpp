@@ -135,7 +135,7 @@ TEST_F(SameRow, WhatSheSavedInAnotherWindowIsNotUndoneEither)
 
     forms.front()->BringToFront();
     clerk.Type(change.frame + '/' + change.edit, change.text);
-    clerk.Expect("modificato da un altro utente");
+    clerk.Expect("L'elemento è stato modificato in un'altra finestra di questo programma: premere F5 per rileggerlo.");
     desk.Save();
     clerk.Key("F5");
     desk.Save();

@@ -115,7 +115,7 @@ TEST_F(Parents, SavingALinkRewritesOnlyWhatTheClerkChanged)
 
     clerk.Type("xdlVivente", "non");
     clerk.Type("xdlPatriaPotesta", "no");
-    clerk.Expect("modificato da un altro utente: premere F5");
+    clerk.Expect("è stato modificato");
     clerk.Key("Ctrl+S");
     EXPECT_THAT(Personal(theMother), ElementsAre("BIANCHI LAURA|2|1|1|PAPAVERO"));
     clerk.Key("F5");

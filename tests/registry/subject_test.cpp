@@ -110,7 +110,7 @@ TEST_F(Subjects, KeepAConsentThatWasGivenAfterTheWindowReadThem)
     OpenOn(afi_CAG_Tutori, person::mother);
     clerk.Type("xdeNome", "LAURA MARIA");
     Sql("UPDATE TAna_Anagrafiche SET lAnaConsPrivacy = 1");
-    clerk.Expect("modificato da un altro utente: premere F5");
+    clerk.Expect("è stato modificato");
     Save();
     EXPECT_EQ(OfCurrent("sAnaNome, lAnaConsPrivacy"), "LAURA|1");
 

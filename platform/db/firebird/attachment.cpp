@@ -9,6 +9,8 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <map>
+#include <set>
 
 namespace firebird {
 namespace {
@@ -70,6 +72,13 @@ QByteArray ParameterBlock(const ConnectionSettings &settings, Attachment::Mode m
     return block;
 }
 
+/// Of every database: the numbers of the transactions that this program committed there.
+std::map<QString, std::set<qint64>> &CommittedNumbers()
+{
+    static std::map<QString, std::set<qint64>> numbers;
+    return numbers;
+}
+
 void Report(Observer::Step step)
 {
     if (observer)
@@ -80,7 +89,7 @@ void Report(Observer::Step step)
 
 Observer *observer = nullptr;
 
-Attachment::Attachment(const ConnectionSettings &settings, Mode mode)
+Attachment::Attachment(const ConnectionSettings &settings, Mode mode) : database(settings.database)
 {
     const KeptSignal interrupt(SIGINT);
     const KeptSignal terminate(SIGTERM);
@@ -125,11 +134,24 @@ isc_tr_handle *Attachment::Transaction()
     return &browsing;
 }
 
-void Attachment::StartWriting()
+void Attachment::StartWriting(bool snapshot)
 {
-    Start(writing, {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait,
-                    isc_tpb_lock_timeout, 1, lockWaitSeconds});
+    if (snapshot)
+        Start(writing, {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait, isc_tpb_lock_timeout, 1,
+                        lockWaitSeconds});
+    else
+        Start(writing, {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait,
+                        isc_tpb_lock_timeout, 1, lockWaitSeconds});
     Report(Observer::Step::Start);
+
+    const char wanted[] = {isc_info_tra_id};
+    char answer[32] = {};
+    Status status;
+    isc_transaction_info(status, &writing, sizeof wanted, wanted, sizeof answer, answer);
+    Check(status);
+    const auto length = static_cast<short>(isc_vax_integer(answer + 1, 2));
+    writingNumber =
+        answer[0] == isc_info_tra_id ? isc_portable_integer(reinterpret_cast<ISC_UCHAR *>(answer + 3), length) : 0;
 }
 
 void Attachment::Commit()
@@ -137,7 +159,14 @@ void Attachment::Commit()
     Status status;
     isc_commit_transaction(status, &writing);
     Check(status);
+    CommittedNumbers()[database].insert(writingNumber);
     Report(Observer::Step::Commit);
+}
+
+bool Attachment::CommittedHere(qint64 number) const
+{
+    const auto found = CommittedNumbers().find(database);
+    return found != CommittedNumbers().end() && found->second.contains(number);
 }
 
 void Attachment::Rollback() noexcept

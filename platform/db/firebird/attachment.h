@@ -31,9 +31,15 @@ public:
     isc_db_handle *Handle() { return &handle; }
     /// The writing transaction while there is one, else the browsing transaction.
     isc_tr_handle *Transaction();
-    void StartWriting();
+    /// A snapshot sees the database as it was when it started, and an update of a row that somebody changed after
+    /// that fails; a read-committed transaction sees each change as it is committed.
+    void StartWriting(bool snapshot);
+    /// The number of the writing transaction, which the rows that it writes carry as their version.
+    qint64 WritingNumber() const { return writingNumber; }
     void Commit();
     void Rollback() noexcept;
+    /// Whether a writing transaction of this program on this database committed under that number.
+    bool CommittedHere(qint64 number) const;
     /// Deletes the database, which ends the session.
     void Drop() noexcept;
 
@@ -45,9 +51,11 @@ public:
 private:
     void Start(isc_tr_handle &transaction, std::initializer_list<char> options);
 
+    QString database;
     isc_db_handle handle = 0;
     isc_tr_handle browsing = 0;
     isc_tr_handle writing = 0;
+    qint64 writingNumber = 0;
     bool lost = false;
     std::unordered_map<QString, std::unique_ptr<Statement>> prepared;
 };

@@ -114,7 +114,7 @@ TEST_F(Collection, WritesThePlainStatementsThatItIsNotGiven)
     sections.Edit();
     sections.SetValue("sSezSDesc", "Z");
     Sql("UPDATE TSez_Sezioni SET sSezLDesc = 'THEIRS' WHERE iSezId = :id", key);
-    EXPECT_THAT([&] { sections.Post(); }, Raises("modificato da un altro utente"));
+    EXPECT_THAT([&] { sections.Post(); }, Raises("è stato modificato"));
     sections.Reread();
     EXPECT_EQ(sections.Value("sSezLDesc"), "THEIRS");
     sections.Post();
@@ -195,7 +195,7 @@ TEST_F(Collection, GuardsOnlyTheRowThatItSavesOfATableThatItReadsTwice)
         sections.Edit();
         sections.SetValue("sSezSDesc", "Y");
         Sql("UPDATE TSez_Sezioni SET sSezLDesc = 'THEIRS' WHERE iSezId = 102");
-        EXPECT_THAT([&] { sections.Post(); }, Raises("modificato da un altro utente"));
+        EXPECT_THAT([&] { sections.Post(); }, Raises("è stato modificato"));
         EXPECT_EQ(StoredRows("SELECT sSezLDesc, sSezSDesc FROM TSez_Sezioni WHERE iSezId = 102"),
                   QStringList{"THEIRS|X"});
         sections.Cancel();
