@@ -353,6 +353,31 @@ TEST_F(Staff, GetTheirOwnRowsWhileAnotherClerkDrawsKeys)
     EXPECT_EQ(Count("TAna_Anagrafiche"), subjectsAtFirst);
 }
 
+TEST_F(Staff, OneWhoseNameIsPastedWithInvisibleCharactersIsTheSameName)
+{
+    StartNew("ZANARDI", "LUCA", "03/04/1985");
+    Save();
+    clerk.Trigger("frAnaSubject/xacInsert");
+    clerk.Focus("xdeCognome");
+    clerk.Paste("\u200BZA\u200BNARDI\uFEFF");
+    clerk.Focus("xdeNome");
+    clerk.Paste("LU\u200DCA ");
+    clerk.Type("xdeDataNascita", "03/04/1985");
+    clerk.Expect("Si tratta dello stesso soggetto").Press("No");
+    Save();
+    EXPECT_EQ(Count("TAna_Anagrafiche WHERE sAnaCognome = 'ZANARDI' AND sAnaNome = 'LUCA' AND "
+                    "sAnaCognomeNomeIdx = 'ZANARDI LUCA'"),
+              2);
+
+    OpenWith([&] {
+        Begin(afi_CAG_Personale, true);
+        clerk.Click("buNext");
+        clerk.Type("edCognome", "zanardi ");
+        Apply();
+    });
+    EXPECT_EQ(Data().xqcAnaBase->RecordCount(), 2);
+}
+
 TEST_F(Staff, AreAskedAFinancialYearWhenTheContextHasNone)
 {
     xgvmGlobalVar.SetValues(ZYUP_AnfId, {});
