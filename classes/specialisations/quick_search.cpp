@@ -61,7 +61,13 @@ void TfrqrlRicerca::edRicercaChange()
 
 void TfrqrlRicerca::tmFiltTimer()
 {
-    const QString pattern = '%' + EscapedForLike(edRicerca->text().toUpper()) + '%';
+    // A blank at either end is a slip, or came with a paste, and would hide the rows where the text stands at an end.
+    const QString text = edRicerca->text().trimmed();
+    if (text.isEmpty()) {
+        setFilter({});
+        return;
+    }
+    const QString pattern = '%' + EscapedForLike(text.toUpper()) + '%';
     setFilter(QString(R"(UPPER(%1) LIKE %2 ESCAPE '\')").arg(searchField, QuotedStr(pattern)));
 }
 

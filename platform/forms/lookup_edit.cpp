@@ -50,6 +50,19 @@ QVariant TZyDBLookupEdit::Parse()
     if (listRow && SameName(typed, ChosenText().trimmed()))
         return (*listRow)[settings.key];
 
+    // Typing takes only what the search would offer, under the conditions that the window and the form set on it.
+    const auto search = PrepareSearch(typed);
+    const std::optional<Record> match = MatchTyped(search->CommandText(), search->GetDataSet().Params, typed);
+    if (!match) {
+        OnNothingMatches(typed);
+        throw EZyException(QString("Nessun elemento corrisponde a «%1». Premere F8 per cercare.").arg(typed.left(60)));
+    }
+    return (*match)[settings.key];
+}
+
+std::optional<Record> TZyDBLookupEdit::MatchTyped(const QString &list, const TZyFieldValue &params,
+                                                  const QString &typed)
+{
     const bool ownSearchField = ListFields().Find(settings.searches) >= 0;
     const QString clauses =
         QString(R"(
@@ -57,13 +70,7 @@ QVariant TZyDBLookupEdit::Parse()
         ORDER BY IIF(UPPER(%1) = %3, 0, IIF(UPPER(%2) = %3, 1, 2)), %1)")
             .arg(ColumnOf(settings.shows), ColumnOf(ownSearchField ? settings.searches : settings.shows),
                  "UPPER(CAST(:wanted AS VARCHAR(250)))");
-    // Typing takes only what the search would offer, under the conditions that the window and the form set on it.
-    const auto search = PrepareSearch(typed);
-    const std::optional<Record> match =
-        SelectFromList(WithoutPlaceholders(search->CommandText()), search->GetDataSet().Params, clauses, typed);
-    if (!match)
-        throw EZyException(QString("Nessun elemento corrisponde a «%1». Premere F8 per cercare.").arg(typed.left(60)));
-    return (*match)[settings.key];
+    return SelectFromList(WithoutPlaceholders(list), params, clauses, typed);
 }
 
 void TZyDBLookupEdit::Pick()

@@ -45,6 +45,13 @@ public:
     Event<QString &> OnSetSearchQuery;
     /// The form is set up and about to show. The parameters that a handler gives it narrow typed text too.
     Event<TfmZySearch &> OnShowSearchForm;
+    /// Typed text matched none of the rows that the search would list. A handler that knows why may refuse it with a
+    /// sentence of its own; otherwise the clerk is told that nothing matches.
+    Event<const QString &> OnNothingMatches;
+
+    /// The row of a list, with the columns of this lookup's list, that typed text would take: the one that equals it,
+    /// or else the first that begins so. `list` may hold ##WHERE## and ##ORDERBY##, which stand for no condition.
+    std::optional<Record> MatchTyped(const QString &list, const TZyFieldValue &params, const QString &typed);
 
 protected:
     void Display(const QVariant &value) override;

@@ -176,7 +176,8 @@ int TfmZySearch::SearchedColumn() const
 
 void TfmZySearch::Narrow()
 {
-    xqcSearch->Narrow(grSearch->Columns()[SearchedColumn()].field, edSearch->text());
+    // A blank at either end is a slip, or came with a paste: no row begins with it.
+    xqcSearch->Narrow(grSearch->Columns()[SearchedColumn()].field, edSearch->text().trimmed());
 }
 
 void TfmZySearch::EditTable()

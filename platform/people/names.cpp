@@ -8,14 +8,21 @@ QString PlainCapitals(const QString &text)
 {
     static const QRegularExpression accents(R"(\p{M})");
     // Unicode does not see these as a letter with an accent.
+    // The capital sharp s is already a capital, so it does not become SS as ß does.
     static const std::pair<QString, QString> spelledOut[] = {
-        {"Æ", "AE"}, {"Œ", "OE"}, {"Ø", "O"}, {"Đ", "D"}, {"Ð", "D"}, {"Ł", "L"}, {"Þ", "TH"},
+        {"Æ", "AE"}, {"Œ", "OE"}, {"Ø", "O"}, {"Đ", "D"}, {"Ð", "D"}, {"Ł", "L"}, {"Þ", "TH"}, {"ẞ", "SS"},
     };
 
     QString plain = text.toUpper().normalized(QString::NormalizationForm_KD).remove(accents);
     for (const auto &[letter, spelling] : spelledOut)
         plain.replace(letter, spelling);
     return plain;
+}
+
+QString CleanName(const QString &text)
+{
+    static const QRegularExpression formatCharacters(R"(\p{Cf})");
+    return QString(text).remove(formatCharacters).normalized(QString::NormalizationForm_C).trimmed();
 }
 
 QString TPuxNormalizeString::NormalizeString(const QString &text)

@@ -2,6 +2,7 @@
 
 #include "platform/controls/edits.h"
 #include "platform/controls/widgets.h"
+#include "platform/people/names.h"
 #include "registry/data/query_support.h"
 #include "registry/filter/filter_queries.h"
 #include "registry/subject/save_rules.h"
@@ -92,10 +93,11 @@ void StaffStep::StepExit(FilterDraft &draft) const
 
 void StaffStep::AddSurname(FilterDraft &draft) const
 {
-    const QString surname = edCognome->text();
-    if (surname.trimmed().isEmpty())
+    // As names are stored: a blank at the end would find nobody.
+    const QString surname = CleanName(edCognome->text());
+    if (surname.isEmpty())
         return;
-    draft.conditions << AnaFilters[bySurname].arg(QuotedStr((surname + '%').trimmed()));
+    draft.conditions << AnaFilters[bySurname].arg(QuotedStr(surname + '%'));
     draft.DisplaySet("Cognome", "Inizia per " + surname);
 }
 

@@ -1,6 +1,7 @@
 #include "registry/parents/parent_rules.h"
 
 #include "platform/controls/messages.h"
+#include "platform/people/names.h"
 #include "registry/subject/save_rules.h"
 #include "registry/subject/statements.h"
 
@@ -155,8 +156,8 @@ void TdmAuxGpt::ShowParentAmongSubjects()
 
 TDatiTutore TdmAuxGpt::SettleParent(const TZyFieldValue &values) const
 {
-    const TDatiTutore typed{row.AsInteger("iAnaId_P"), values["sAnaCognome"].toString().trimmed(),
-                            values["sAnaNome"].toString().trimmed(), values["dAnaNascita"].toDate()};
+    const TDatiTutore typed{row.AsInteger("iAnaId_P"), CleanName(values["sAnaCognome"].toString()),
+                            CleanName(values["sAnaNome"].toString()), values["dAnaNascita"].toDate()};
     return typed.iAnaId > 0 ? SoggettoControlla(typed) : SoggettoVerifica(typed);
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 const QString placesSql = R"(
     SELECT srpc.iSrpcId, com.sComDesc, pro.sProSigla, srpc.sSrpcCodCata, stacom.sComStaDesc AS sComProv,
-           nullcom.sComStaDesc AS sComune, srpc.iStaId, srpc.dEnd, srpc.dEnd - srpc.dEnd + 1 AS isNotActive
+           nullcom.sComStaDesc AS sComune, srpc.iStaId, srpc.dEnd, srpc.dEnd - srpc.dEnd + 1 AS isNotActive,
+           sta.sStaLDesc
     FROM TSrpc srpc
     JOIN TSta_Stati sta ON sta.iStaId = srpc.iStaId
     LEFT JOIN TPro_Province pro ON pro.iProId = srpc.iProId
@@ -44,6 +45,11 @@ void TfmQreSearchLoco::FormActivate()
 {
     TfmZySearch::FormActivate();
     SetStatoId(GetDataSet().AsInteger("iStaId"));
+    // Once, as it first shows: later the clerk may have typed another text, or chosen the state herself.
+    if (const auto stateOf = std::exchange(StateElsewhere, {}); stateOf && GetDataSet().IsEmpty()) {
+        if (const int state = StartText.isEmpty() ? 0 : stateOf(StartText); state > 0)
+            SetStatoId(state);
+    }
     LocateStartKey();
 }
 
@@ -71,9 +77,10 @@ TZyDBLookupEdit *AddPlaceLookup(PageBuilder &page, const QString &name, const QS
                                 Places offered)
 {
     const QString title = QString(label).remove('&');
+    const QString list = placesSql.arg(offered == Places::Municipalities ? "srpc.iComId IS NOT NULL" : "TRUE");
     auto *lookup = page.Lookup(
         name, label,
-        {.list = placesSql.arg(offered == Places::Municipalities ? "srpc.iComId IS NOT NULL" : "TRUE"),
+        {.list = list,
          .key = "iSrpcId",
          .shows = "sComProv",
          .field = field,
@@ -82,9 +89,21 @@ TZyDBLookupEdit *AddPlaceLookup(PageBuilder &page, const QString &name, const QS
          .width = 350,
          .searchForm = "TfmQreSearchLoco"});
     lookup->OnSetSearchQuery.Add(lookup, [](QString &sql) { sql.replace("##WHERE##", "(srpc.iStaId = :iStaId)"); });
-    lookup->OnShowSearchForm.Add(lookup, [lookup](TfmZySearch &search) {
+    // Typing looks among the places of one state, but a place of another is no stranger to the program.
+    const auto elsewhere = [lookup, list](const QString &typed) { return lookup->MatchTyped(list, {}, typed); };
+    lookup->OnNothingMatches.Add(lookup, [elsewhere](const QString &typed) {
+        if (const std::optional<Record> place = elsewhere(typed))
+            throw EZyException(QString("«%1» è un luogo di un altro stato (%2): premere F8 per trovarlo.")
+                                   .arg(typed.left(60), (*place)["sStaLDesc"].toString()));
+    });
+    lookup->OnShowSearchForm.Add(lookup, [lookup, elsewhere](TfmZySearch &search) {
+        auto &places = dynamic_cast<TfmQreSearchLoco &>(search);
         const auto &place = lookup->ListRow();
-        dynamic_cast<TfmQreSearchLoco &>(search).SetStatoId(place ? ToInteger((*place)["iStaId"]) : 0);
+        places.SetStatoId(place ? ToInteger((*place)["iStaId"]) : 0);
+        places.StateElsewhere = [elsewhere](const QString &text) {
+            const std::optional<Record> other = elsewhere(text.trimmed());
+            return other ? ToInteger((*other)["iStaId"]) : 0;
+        };
     });
     return lookup;
 }

@@ -14,6 +14,10 @@ public:
     /// No state stands for the home nation.
     void SetStatoId(int staId);
 
+    /// The state of a place that begins with a text, or 0. When the text that the search starts from lists nothing
+    /// in the state that it opens on, it turns to that state as it first shows.
+    std::function<int(const QString &)> StateElsewhere;
+
 protected:
     void FormActivate() override;
     void grSearchDrawColumnCell(GridCell &cell) override;
@@ -29,6 +33,7 @@ private:
 enum class Places { Municipalities, WithWholeStates };
 
 /// Adds the lookup of a place to a page. Its search opens on the state of the place that it shows. The list row has
-/// iSrpcId, sComDesc, sProSigla, sSrpcCodCata, sComProv, sComune, iStaId, dEnd and isNotActive.
+/// iSrpcId, sComDesc, sProSigla, sSrpcCodCata, sComProv, sComune, iStaId, dEnd, isNotActive and sStaLDesc. A place
+/// of another state than the search's, typed, is refused with a sentence that names its state.
 TZyDBLookupEdit *AddPlaceLookup(PageBuilder &page, const QString &name, const QString &label, const QString &field,
                                 Places offered);

@@ -26,12 +26,13 @@ const auto curriculumSql = R"(
     FROM TSit_Situazioni
     WHERE iAnaId = :iAnaId)";
 
-/// A blank at either end would pass the duplicate question, and hide the subject from a search by name.
-void TrimNames(TZyFieldValue &values)
+/// A blank at either end, or an invisible character within, would pass the duplicate question, and hide the subject
+/// from a search by name.
+void CleanNames(TZyFieldValue &values)
 {
     for (const char *field : {"sAnaCognome", "sAnaNome"}) {
         if (const QVariant name = values[field]; !name.isNull())
-            values.Add(field, name.toString().trimmed());
+            values.Add(field, CleanName(name.toString()));
     }
 }
 
@@ -114,7 +115,7 @@ void TdmAuxAna::AnaBaseBeforeExec(TZyQueryProp &prop, bool &execute)
         else if (table == "TANAPER_PERSONALE")
             execute = CompleteStaffDeletion(prop.Values);
     } else if (table == "TANA_ANAGRAFICHE") {
-        TrimNames(prop.Values);
+        CleanNames(prop.Values);
         RefuseDuplicate(prop);
         CompleteSubject(prop);
     } else if (table == "TANACAG") {

@@ -54,6 +54,7 @@ TEST_F(Specialisations, AreSearchedForTheVeryTextThatIsTyped)
     EXPECT_THAT(Search("d'arte"), ElementsAre(HasText("LABORATORIO D'ARTE")));
     EXPECT_THAT(Search("%"), ElementsAre(HasText("Inglese al 50%")));
     EXPECT_THAT(Search("ee tp"), ElementsAre(HasText("TEMPO PIENO")));
+    EXPECT_THAT(Search(" pieno "), ElementsAre(HasText("TEMPO PIENO")));
     EXPECT_THAT(Search("x' OR 'a' LIKE '"), ElementsAre());
 
     clerk.Type("edRicerca", "");

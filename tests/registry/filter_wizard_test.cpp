@@ -100,6 +100,7 @@ TEST_F(FilterWizard, ListsTheStaffOfTheYearAndOfTheGroup)
     };
     EXPECT_EQ(listed([] {}).size(), 11) << "one has no compensation row this year";
     EXPECT_THAT(listed([&] { clerk.Type("edCognome", "dell'o"); }), ElementsAre("DELL'ORTO"));
+    EXPECT_THAT(listed([&] { clerk.Type("edCognome", " dell'orto "); }), ElementsAre("DELL'ORTO"));
     EXPECT_THAT(listed([&] { clerk.Type("edCognome", "') OR (:x = '"); }), IsEmpty());
     EXPECT_THAT(listed([&] { clerk.Type("edMatrTo", "'"); }), IsEmpty());
     EXPECT_THAT(listed([&] {

@@ -72,7 +72,13 @@ TEST_F(Parents, AFamilyIsEnrolledWithOneMother)
 TEST_F(Parents, ANamesakeBecomesASubjectOfHerOwnAndAStrangerJoinsTheParents)
 {
     ShowParentsOf(bornAbroad);
-    Enter({"bianchi", "laura", "20051978"});
+    clerk.Key("Ins");
+    clerk.Paste("bian\u200Bchi\uFEFF"); // with what a copy from elsewhere brings along, unseen
+    for (const char *text : {"laura", "20051978"}) {
+        clerk.Key("Tab");
+        clerk.TypeHere(text);
+    }
+    clerk.Key("Tab");
     clerk.Expect("Si tratta dello stesso soggetto").Press("No");
     clerk.Expect("Si tratta dello stesso soggetto").Press("No");
     clerk.Key("Ctrl+S");

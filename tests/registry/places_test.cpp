@@ -52,6 +52,9 @@ TEST_F(Tables, ThePlaceSearchNarrowsAllMunicipalitiesAndShowsTheAbolishedInItali
         EXPECT_FALSE(italic());
         clerk.Type("edSearch", "crespellano");
         EXPECT_TRUE(italic());
+        clerk.Type("edSearch", " imola ");
+        EXPECT_THAT(clerk.Rows("grSearch"), ElementsAre("IMOLA|BO"));
+        clerk.Type("edSearch", "crespellano");
 
         clerk.Choose("cbStato", "ROMANIA");
         EXPECT_FALSE(clerk.IsEnabled("buOk"));

@@ -128,16 +128,20 @@ TEST_F(Subjects, OneBornAbroadKeepsHerStateUntilAnotherPlaceIsChosen)
     Save();
     EXPECT_EQ(OfCurrent("sAnaNome, sSrpcCodCata"), "IOANA MARIA|Z129");
 
-    // Typing takes a place of the state that the search opens on, which is hers; the search can turn to another.
-    clerk.Type("xdcLocoNas", "imola");
-    clerk.Expect("Nessun elemento corrisponde a «imola»");
-    clerk.Key("Tab");
-    clerk.Expect("Luogo di nascita").Then([&] {
-        clerk.Choose("cbStato", "ITALIA");
-        clerk.Click("buOk");
-    });
-    clerk.Key("F8");
-    Save();
+    // Typing takes a place of the state that the search opens on, which is hers; F8 turns to the state of the text.
+    const auto chosenBySearch = [&](const QString &typed, const QString &state, const QString &listed) {
+        clerk.Type("xdcLocoNas", typed);
+        clerk.Expect(QString("«%1» è un luogo di un altro stato (%2): premere F8 per trovarlo.").arg(typed, state));
+        clerk.Key("Tab");
+        clerk.Expect("Luogo di nascita").Then([&] {
+            EXPECT_EQ(clerk.Text("cbStato"), state);
+            EXPECT_THAT(clerk.Rows("grSearch"), ElementsAre(listed));
+            clerk.Key("Return");
+        });
+        clerk.Key("F8");
+        Save();
+    };
+    chosenBySearch("imola", "ITALIA", "IMOLA|BO");
     EXPECT_EQ(OfCurrent("sSrpcCodCata"), "E289");
 
     for (const auto &[place, code] : {std::pair("modena", "F257"), {"", ""}}) {
@@ -145,13 +149,12 @@ TEST_F(Subjects, OneBornAbroadKeepsHerStateUntilAnotherPlaceIsChosen)
         Save();
         EXPECT_EQ(OfCurrent("sSrpcCodCata"), code);
     }
-
-    clerk.Expect("Luogo di nascita").Then([&] {
-        clerk.Choose("cbStato", "ROMANIA");
-        clerk.Click("buOk");
-    });
-    clerk.Key("F8, Ctrl+S");
+    chosenBySearch("romania", "ROMANIA", "ROMANIA|EE");
     EXPECT_EQ(OfCurrent("sSrpcCodCata"), "Z129");
+
+    clerk.Type("xdcLocoNas", "atlantide");
+    clerk.Expect("Nessun elemento corrisponde a «atlantide»");
+    Save();
 }
 
 TEST_F(Subjects, TabGoesRoundTheSubjectsOwnFields)
@@ -351,6 +354,31 @@ TEST_F(Staff, GetTheirOwnRowsWhileAnotherClerkDrawsKeys)
     Sql("INSERT INTO TAnaCag (iAnaCagId, iAnaId, iCagId) VALUES (1, :id, 2)", {{"id", Data().GetValueIAnaId()}});
     Delete();
     EXPECT_EQ(Count("TAna_Anagrafiche"), subjectsAtFirst);
+}
+
+TEST_F(Staff, OneWhoseNameIsPastedWithInvisibleCharactersIsTheSameName)
+{
+    StartNew("ZANARDI", "LUCA", "03/04/1985");
+    Save();
+    clerk.Trigger("frAnaSubject/xacInsert");
+    clerk.Focus("xdeCognome");
+    clerk.Paste("\u200BZA\u200BNARDI\uFEFF");
+    clerk.Focus("xdeNome");
+    clerk.Paste("LU\u200DCA ");
+    clerk.Type("xdeDataNascita", "03/04/1985");
+    clerk.Expect("Si tratta dello stesso soggetto").Press("No");
+    Save();
+    EXPECT_EQ(Count("TAna_Anagrafiche WHERE sAnaCognome = 'ZANARDI' AND sAnaNome = 'LUCA' AND "
+                    "sAnaCognomeNomeIdx = 'ZANARDI LUCA'"),
+              2);
+
+    OpenWith([&] {
+        Begin(afi_CAG_Personale, true);
+        clerk.Click("buNext");
+        clerk.Type("edCognome", "zanardi ");
+        Apply();
+    });
+    EXPECT_EQ(Data().xqcAnaBase->RecordCount(), 2);
 }
 
 TEST_F(Staff, AreAskedAFinancialYearWhenTheContextHasNone)

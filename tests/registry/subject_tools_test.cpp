@@ -52,6 +52,28 @@ TEST_F(SubjectTools, TheFiscalCodeIsJudgedAsItIsTypedAndComputedOnRequest)
     EXPECT_THAT(clerk.Text("xdeCodFiscale"), HasText("BNCLRA78E60Z129"));
 }
 
+TEST_F(SubjectTools, TheCapitalSharpSCountsAsTheSmallOneInTheFiscalCode)
+{
+    OpenAll(afi_CAG_Tutori);
+    clerk.Trigger("frAnaSubject/xacInsert");
+    clerk.Type("xdeCognome", "GROẞ");
+    clerk.Type("xdeNome", "HEIKE");
+    clerk.Type("xdeDataNascita", "15/03/1970");
+    clerk.Type("xdlSex", "F");
+    clerk.Focus("xdcLocoNas");
+    clerk.Expect("Luogo di nascita").Then([&] {
+        clerk.Choose("cbStato", "GERMANIA");
+        clerk.Click("buOk");
+    });
+    clerk.Key("F8");
+    clerk.Focus("xdeCodFiscale");
+    clerk.Expect("POTREBBE NON CORRISPONDERE");
+    clerk.Key("F8, Ctrl+S");
+    EXPECT_EQ(Stored("SELECT sAnaCognome || ' ' || sAnaCodFiscale FROM TAna_Anagrafiche WHERE iAnaId = :id",
+                     {{"id", Data().GetValueIAnaId()}}),
+              "GROẞ GRSHKE70C55Z112Y");
+}
+
 TEST_F(SubjectTools, MissingFiscalCodesAreComputedAndTheChangesExported)
 {
     OpenOn(afi_CAG_Alunni, person::withoutFiscalCode);

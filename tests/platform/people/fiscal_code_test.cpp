@@ -29,6 +29,9 @@ TEST(FiscalCode, FollowsTheOfficialRules)
         {{"BÖ", "LUKAS", "A952", {2013, 1, 9}, 'M'}, "BOELKS13A09A952G"},            // umlauts are written out
         {{"Öz", "Ümit", "Z243", {1990, 5, 17}, 'F'}, "ZOEMTU90E57Z243D"},
         {{"ba\u0308", "lukas", "A952", {2013, 1, 9}, 'M'}, "BAELKS13A09A952S"}, // a and its diaeresis, apart
+        {{"GROSS", "HEIKE", "Z112", {1970, 3, 15}, 'F'}, "GRSHKE70C55Z112Y"},
+        {{"Groß", "Heike", "Z112", {1970, 3, 15}, 'F'}, "GRSHKE70C55Z112Y"}, // the sharp s is SS
+        {{"GROẞ", "HEIKE", "Z112", {1970, 3, 15}, 'F'}, "GRSHKE70C55Z112Y"}, // in capitals too
     };
     for (const auto &[person, code] : cases) {
         EXPECT_EQ(person.FiscalCode(), code);

@@ -25,10 +25,23 @@ TEST(Names, NormalisingLeavesAProperNameAloneAndDropsTheRest)
         EXPECT_EQ(TPuxNormalizeString::NormalizeString(typed), normalised);
 }
 
+TEST(Names, APastedNameLosesWhatCannotBeSeenAndIsComposed)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"ZA\u200BNARDI\u200D", "ZANARDI"},       // zero-width space and joiner
+        {"\uFEFF LUCA\u00A0", "LUCA"},            // byte-order mark, and a blank that does not break
+        {"D\u2060'ANGI\u200CO\u0300", "D'ANGIÒ"}, // word joiner, non-joiner, an accent apart from its letter
+        {"DE  LUCA", "DE  LUCA"},                 // blanks within are the name's own
+    };
+    for (const auto &[pasted, clean] : cases)
+        EXPECT_EQ(CleanName(pasted), clean);
+}
+
 TEST(Names, TheIndexNameIgnoresCaseAccentsBlanksAndApostrophes)
 {
     EXPECT_EQ(IndexName("d'Amicò", "Anna Maria"), "DAMICO ANNAMARIA");
     EXPECT_EQ(IndexName("Weiß-Øster", "Łucja"), "WEISSOSTER LUCJA");
+    EXPECT_EQ(IndexName("GROẞ", "HEIKE"), "GROSS HEIKE");
     EXPECT_EQ(IndexName("Bö", "Jürgen Märk"), "BO JURGENMARK"); // unlike the fiscal code's BOE
     EXPECT_LT(IndexName("ROSS", "ZENO"), IndexName("ROSSI", "ADA"));
 }
