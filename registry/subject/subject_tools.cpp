@@ -42,6 +42,26 @@ int SubjectOfBarCode(const QString &text)
     return isInteger ? subject : -1;
 }
 
+/// A registry code is a number of ten digits. What the clerk types is brought to that form, or refused, when she
+/// leaves the edit or saves: not at each key, while the number is still being typed.
+class RegistryCodeEdit : public TZyDBEdit
+{
+public:
+    using TZyDBEdit::TZyDBEdit;
+
+protected:
+    void TextTyped() override {}
+    QVariant Parse() override
+    {
+        const QString typed = text().trimmed();
+        if (typed.isEmpty())
+            return {};
+        if (!std::ranges::all_of(typed, [](QChar each) { return each >= '0' && each <= '9'; }))
+            throw EZyException("Il codice anagrafico può contenere solo cifre.");
+        return PaddedCode(typed);
+    }
+};
+
 } // namespace
 
 void TfrAnaBase::AddFiscalCode(PageBuilder &page)
@@ -125,7 +145,8 @@ void TfrAnaBase::ComputeMissingFiscalCodes()
 
 void TfrAnaBase::AddRegistryCode(PageBuilder &page)
 {
-    xdeAnaCagCode = page.Text("xdeAnaCagCode", "Codice anagrafico", "sAnaCagCode");
+    xdeAnaCagCode = page.Add("Codice anagrafico", new RegistryCodeEdit(page.Panel(), "xdeAnaCagCode"));
+    xdeAnaCagCode->Bind(xdsMain, "sAnaCagCode");
     xdeAnaCagCode->SetUpperCase();
     xdeAnaCagCode->SetWidth(100);
 

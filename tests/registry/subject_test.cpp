@@ -458,6 +458,15 @@ TEST_F(Subjects, RegistryCodesAreDrawnSetAndRestarted)
         clerk.Expect(refusal);
         EXPECT_EQ(codeAfter("acCagcodeSet"), QString(typed).toUpper());
     }
+    // What the numbering refused is no code either. A number that is one takes the code's ten digits.
+    clerk.Expect("Il codice anagrafico può contenere solo cifre");
+    Save();
+    EXPECT_EQ(clerk.Focused(), "xdeAnaCagCode");
+    EXPECT_EQ(OfCurrent("sAnaCagCode"), "0000000008");
+    clerk.Type("xdeAnaCagCode", " 4242");
+    Save();
+    EXPECT_EQ(OfCurrent("sAnaCagCode"), "0000004242");
+
     EXPECT_EQ(codeAfter("acCagcodeGet"), "0000000043");
     EXPECT_EQ(codeAfter("acCagcodeReset"), "0000000001");
 
