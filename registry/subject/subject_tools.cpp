@@ -81,11 +81,11 @@ void TfrAnaBase::AddFiscalCode(PageBuilder &page)
                                                {"...", "Ricalcolo del codice fiscale", "", "F8"},
                                                [this] { ComputeFiscalCode(); }));
     buCFRecalc->defaultAction()->setIconText("...");
-    // Until the first code is judged.
     laErrCodFisc = page.Attached().Add({}, Named<QLabel>("laErrCodFisc", "Errato !!"));
     laErrCodFisc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     laErrCodFisc->setMinimumWidth(Scaled(55));
-    SetTextColor(laErrCodFisc, Qt::red);
+    // The edit shows its first code, empty or not, before any change of its text could judge it.
+    JudgeFiscalCode();
 
     auto *acCFCompute = new TZyAction(this, "acCFCompute", {"Calcola codici fiscali non assegnati"},
                                       [this] { ComputeMissingFiscalCodes(); });

@@ -52,6 +52,16 @@ TEST_F(SubjectTools, TheFiscalCodeIsJudgedAsItIsTypedAndComputedOnRequest)
     EXPECT_THAT(clerk.Text("xdeCodFiscale"), HasText("BNCLRA78E60Z129"));
 }
 
+TEST_F(SubjectTools, AnEmptyFiscalCodeIsNeitherRightNorWrong)
+{
+    Sql("UPDATE TAna_Anagrafiche SET sAnaCodFiscale = NULL");
+    OpenAll(afi_CAG_Tutori);
+    EXPECT_EQ(clerk.Text("laErrCodFisc"), "");
+    clerk.Type("xdeNome", "ANNA");
+    clerk.Trigger("xacPost");
+    EXPECT_EQ(clerk.Text("laErrCodFisc"), "");
+}
+
 TEST_F(SubjectTools, MissingFiscalCodesAreComputedAndTheChangesExported)
 {
     OpenOn(afi_CAG_Alunni, person::withoutFiscalCode);
