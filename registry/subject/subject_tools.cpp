@@ -8,6 +8,7 @@
 #include "registry/subject/save_rules.h"
 #include "registry/subject/subject_frame.h"
 
+#include <QActionGroup>
 #include <QFileDialog>
 #include <QSaveFile>
 #include <QToolButton>
@@ -90,6 +91,7 @@ void TfrAnaBase::AddFiscalCode(PageBuilder &page)
     auto *acCFCompute = new TZyAction(this, "acCFCompute", {"Calcola codici fiscali non assegnati"},
                                       [this] { ComputeMissingFiscalCodes(); });
     acCFCompute->EnabledWhen([this] { return !xdsMain->IsEditing() && xdsMain->CanModify(); });
+    alPlus->addAction(acCFCompute);
     mmFrame->addSeparator();
     mmFrame->addAction(acCFCompute);
 }
@@ -158,6 +160,7 @@ void TfrAnaBase::AddRegistryCode(PageBuilder &page)
             TryFocus(xdeAnaCagCode);
         });
         action->EnabledWhen([this] { return xdsMain->AcceptsTyping(); });
+        alPlus->addAction(action);
         puAnaCagCode->addAction(action);
     };
     add("acCagcodeReset", "&Ricomincia numerazione da zero", [this] {
