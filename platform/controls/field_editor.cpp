@@ -14,7 +14,7 @@ void FieldEditor::Bind(TZyDataSource *newSource, const QString &newField)
         entered = false;
         RefreshAccess();
     });
-    source->OnUpdateRecord.Add(widget, [this] { ValidateBeforeSave(); });
+    source->OnUpdateRecord.Add(widget, [this] { Validate(); });
     source->OnListEdited.Add(widget, [this](QStringList &names) {
         // One that is switched off edits nothing, and must not bring its stale value into the save.
         if (!widget->testAttribute(Qt::WA_ForceDisabled))
@@ -105,7 +105,9 @@ void FieldEditor::Validate()
         return;
     try {
         StoreTyped();
-        if (accepted && !IsBlank())
+        // A check that refuses an empty value is for the clerk who empties the edit, not for a field that she never
+        // touched: leaving it with Tab is no attempt to leave it so, no more than saving the row.
+        if (accepted && (!IsBlank() || (!required && !entered)))
             return;
         bool valid = true;
         QString message;
@@ -117,14 +119,6 @@ void FieldEditor::Validate()
         Reveal(widget);
         throw;
     }
-}
-
-void FieldEditor::ValidateBeforeSave()
-{
-    // An exit check that refuses an empty value is for the clerk who leaves the edit so.
-    if (!required && !entered && accepted && IsBlank())
-        return;
-    Validate();
 }
 
 void FieldEditor::Reload()

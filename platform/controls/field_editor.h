@@ -5,9 +5,9 @@
 class QWidget;
 
 /// What every data-aware control shares: it shows a field of its source's current row, starts the edit when the clerk
-/// types, and has its value stored and validated when she tabs out of it and again before the row is saved. Before a
-/// save an empty value is judged only when the edit is required, or the clerk entered something into it, or it was
-/// not empty when loaded: what she never touched is no attempt to leave it so.
+/// types, and has its value stored and validated when she tabs out of it and again before the row is saved. Both times
+/// an empty value is judged only when the edit is required, or the clerk entered something into it, or it was not
+/// empty when loaded: what she never touched is no attempt to leave it so.
 class FieldEditor
 {
 public:
@@ -55,12 +55,11 @@ protected:
     /// The clerk changed the content, which is not yet the field's value.
     void MarkTyped();
     bool HasTyped() const { return typed; }
-    /// When the clerk leaves the edit.
+    /// When the clerk leaves the edit, and before the row is saved.
     void Validate();
     void Reload();
 
 private:
-    void ValidateBeforeSave();
     bool IsOwnField(const QString &name) const;
     bool IsBlank() const;
     void RefreshAccess();

@@ -1,11 +1,13 @@
 // The part of TfrAnaBase that shows the filter, changes it, and finds a subject in its list.
 
+#include "platform/controls/idle.h"
 #include "platform/controls/mouse.h"
 #include "platform/controls/widgets.h"
 #include "registry/filter/filter_queries.h"
 #include "registry/subject/subject_frame.h"
 #include "registry/window/registry_window.h"
 
+#include <QActionGroup>
 #include <QToolButton>
 
 void TfrAnaBase::ImpostaControlli()
@@ -45,6 +47,10 @@ void TfrAnaBase::AddFilterBar()
         registryWindow.RipristinaFiltro([this] { db.AnaFilterPull(); });
     };
 
+    // The frame's own commands, beside those that every data frame has.
+    alPlus = Named<QActionGroup>("alPlus", this);
+    alPlus->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+
     xacFirst->setText("Pr&imo"); // its P is needed below
     mmFrame->addSeparator();
     TZyAction *acSmartFilter = AddWindowAction(
@@ -64,11 +70,17 @@ void TfrAnaBase::AddFilterBar()
     grFrame->OnExit.Add(this, [this] { SetFindMode(false); });
     auto *acFrameChange = new TZyAction(this, "acFrameChange", {"xacFrameChange", "Cambia zona di lavoro", "", "F12"},
                                         [this] { registryWindow.FrameLoopTerminated(this); });
+    alPlus->addAction(acFrameChange);
+    // Never run: the window's idle work hangs on it, and so lasts exactly as long as the frame.
+    acOnIdle = new TZyAction(this, "acOnIdle", {"OnIdle"}, [] {});
+    acOnIdle->setEnabled(false);
+    alPlus->addAction(acOnIdle);
 
     xoaMain = new TZyToolBar(this, "xoaMain", "Filtri e ricerche");
     filterButtons = {AddFilterButton("obSmartFilter", acSmartFilter), AddFilterButton("obFilterBack", acFilterBack)};
     AddFilterButton("obFind", acFind);
     AddFilterButton("obFrameChange", acFrameChange)->setVisible(false); // F12 is the way to it
+    AddFilterButton("obIdle", acOnIdle)->setVisible(false);             // nothing for the clerk to press
 
     paBaseFilter = Named<QLabel>("paBaseFilter", this);
     paBaseFilter->setTextFormat(Qt::PlainText);
@@ -89,6 +101,7 @@ void TfrAnaBase::AddFilterBar()
 TZyAction *TfrAnaBase::AddWindowAction(const QString &name, const ActionLook &look, std::function<void()> execute)
 {
     auto *action = new TZyAction(this, name, look, std::move(execute));
+    alPlus->addAction(action);
     mmFrame->addAction(action);
     registryWindow.addAction(action);
     return action;
@@ -103,6 +116,11 @@ QAction *TfrAnaBase::AddFilterButton(const QString &name, TZyAction *action)
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     return xoaMain->addWidget(button);
+}
+
+void TfrAnaBase::OnIdleUpdate(std::function<void()> work)
+{
+    OnIdle(acOnIdle, std::move(work));
 }
 
 void TfrAnaBase::SetBaseFilterCaption(const TAnaFilter &filter)

@@ -47,21 +47,6 @@ void RefuseBlank(TZyDBEdit *edit, const QString &message)
     edit->Require([=] { Refuse(message); });
 }
 
-/// An unknown birth date is left empty; one that was blanked out is taken for a slip.
-class BirthDateEdit : public TZyDBDateEdit
-{
-public:
-    using TZyDBDateEdit::TZyDBDateEdit;
-
-protected:
-    QVariant Parse() override
-    {
-        if (text().startsWith(' ') && text().remove('/').trimmed().isEmpty())
-            Refuse("La data di nascita non può essere vuota");
-        return TZyDBDateEdit::Parse();
-    }
-};
-
 /// A tab stop without a face, after a page's last control, that leads back to the first.
 class LoopEnd : public QWidget
 {
@@ -219,8 +204,13 @@ void TfrAnaBase::AddNamesAndBirth(PageBuilder &page)
     for (TZyDBEdit *edit : {xdeCognome, xdeNome})
         edit->SetUpperCase(!IsSwitchOn(PQRE_LOWCASE_NAMES));
 
-    xdeDataNascita = page.Beside().Add("Data di nascita", new BirthDateEdit(page.Panel(), "xdeDataNascita"));
-    xdeDataNascita->Bind(xdsMain, "dAnaNascita");
+    xdeDataNascita = page.Beside().Date("xdeDataNascita", "Data di nascita", "dAnaNascita");
+    // An unknown birth date is left empty. One that the clerk erased, or typed and took back, is taken for a slip:
+    // only then is an empty date judged at all.
+    xdeDataNascita->OnValidate.Add(this, [this](bool &, QString &) {
+        if (xdeDataNascita->Value().isNull())
+            Refuse("La data di nascita non può essere vuota");
+    });
     xdcLocoNas = AddPlaceLookup(page, "xdcLocoNas", "Luogo di nascita", "iSrpcIdCom", Places::WithWholeStates);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/forms/data_frames.h"
 #include "registry/data/registry_data.h"
 
+class QActionGroup;
 class TfmAnaBase;
 
 /// The upper part of the registry window: the current subject's own data, the list in which to find another, and the
@@ -24,6 +25,8 @@ public:
     void SetFilterLocked(bool locked);
     /// Raised when the list takes the place of the subject's data, and when it gives it back.
     Event<bool> OnFindMode;
+    /// Runs the work whenever the program is idle, for as long as the frame lives.
+    void OnIdleUpdate(std::function<void()> work);
 
     /// Hides and locks what is denied, and gives back the rest.
     void ApplyDenyActions(TCfgDenyActions actions);
@@ -98,6 +101,8 @@ private:
     TZyDBLookupEdit *xdlTsd;
     TZyDBLookupEdit *xdlPrf;
 
+    QActionGroup *alPlus;
+    TZyAction *acOnIdle;
     TZyToolBar *xoaMain;
     QList<QAction *> filterButtons;
     TZyAction *acFind;

@@ -8,6 +8,7 @@
 #include "registry/subject/save_rules.h"
 #include "registry/subject/subject_frame.h"
 
+#include <QActionGroup>
 #include <QFileDialog>
 #include <QSaveFile>
 #include <QToolButton>
@@ -42,6 +43,26 @@ int SubjectOfBarCode(const QString &text)
     return isInteger ? subject : -1;
 }
 
+/// A registry code is a number of ten digits. What the clerk types is brought to that form, or refused, when she
+/// leaves the edit or saves: not at each key, while the number is still being typed.
+class RegistryCodeEdit : public TZyDBEdit
+{
+public:
+    using TZyDBEdit::TZyDBEdit;
+
+protected:
+    void TextTyped() override {}
+    QVariant Parse() override
+    {
+        const QString typed = text().trimmed();
+        if (typed.isEmpty())
+            return {};
+        if (!std::ranges::all_of(typed, [](QChar each) { return each >= '0' && each <= '9'; }))
+            throw EZyException("Il codice anagrafico può contenere solo cifre.");
+        return PaddedCode(typed);
+    }
+};
+
 } // namespace
 
 void TfrAnaBase::AddFiscalCode(PageBuilder &page)
@@ -61,15 +82,16 @@ void TfrAnaBase::AddFiscalCode(PageBuilder &page)
                                                {"...", "Ricalcolo del codice fiscale", "", "F8"},
                                                [this] { ComputeFiscalCode(); }));
     buCFRecalc->defaultAction()->setIconText("...");
-    // Until the first code is judged.
     laErrCodFisc = page.Attached().Add({}, Named<QLabel>("laErrCodFisc", "Errato !!"));
     laErrCodFisc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     laErrCodFisc->setMinimumWidth(Scaled(55));
-    SetTextColor(laErrCodFisc, Qt::red);
+    // The edit shows its first code, empty or not, before any change of its text could judge it.
+    JudgeFiscalCode();
 
     auto *acCFCompute = new TZyAction(this, "acCFCompute", {"Calcola codici fiscali non assegnati"},
                                       [this] { ComputeMissingFiscalCodes(); });
     acCFCompute->EnabledWhen([this] { return !xdsMain->IsEditing() && xdsMain->CanModify(); });
+    alPlus->addAction(acCFCompute);
     mmFrame->addSeparator();
     mmFrame->addAction(acCFCompute);
 }
@@ -125,7 +147,8 @@ void TfrAnaBase::ComputeMissingFiscalCodes()
 
 void TfrAnaBase::AddRegistryCode(PageBuilder &page)
 {
-    xdeAnaCagCode = page.Text("xdeAnaCagCode", "Codice anagrafico", "sAnaCagCode");
+    xdeAnaCagCode = page.Add("Codice anagrafico", new RegistryCodeEdit(page.Panel(), "xdeAnaCagCode"));
+    xdeAnaCagCode->Bind(xdsMain, "sAnaCagCode");
     xdeAnaCagCode->SetUpperCase();
     xdeAnaCagCode->SetWidth(100);
 
@@ -137,6 +160,7 @@ void TfrAnaBase::AddRegistryCode(PageBuilder &page)
             TryFocus(xdeAnaCagCode);
         });
         action->EnabledWhen([this] { return xdsMain->AcceptsTyping(); });
+        alPlus->addAction(action);
         puAnaCagCode->addAction(action);
     };
     add("acCagcodeReset", "&Ricomincia numerazione da zero", [this] {

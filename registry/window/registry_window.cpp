@@ -3,7 +3,6 @@
 #include "platform/controls/appearance.h"
 #include "platform/controls/cursor.h"
 #include "platform/controls/guard.h"
-#include "platform/controls/idle.h"
 #include "platform/controls/widgets.h"
 #include "registry/activations.h"
 #include "registry/subject/subject_frame.h"
@@ -79,7 +78,7 @@ TfmAnaBase::TfmAnaBase(QWidget *parent) : TfmZyChildDBAna(parent, "Dati anagrafi
     // The subject frame has the same key for the opposite way.
     new TZyAction(this, "xacSubjectFrame", {.caption = "Dati di base", .shortcut = "F12"},
                   [this] { ChangeFrame(frAnaSubject); });
-    OnIdle(this, [this] { EseguiOnIdle(); });
+    frAnaSubject->OnIdleUpdate([this] { EseguiOnIdle(); });
 }
 
 TfmAnaBase::~TfmAnaBase()

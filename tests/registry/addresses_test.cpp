@@ -67,9 +67,6 @@ TEST_F(Addresses, ARefusedOneLeavesNoRowBehind)
     ShowAddressesOf(son);
     const QList<int> before = RowCounts();
     Enter({"residenza", "via nuova 2"});
-    clerk.Expect("Il comune non può essere vuoto");
-    clerk.Key("Tab");
-
     clerk.TypeHere("crespellano");
     clerk.Expect("CRESPELLANO (BO) \nè un comune non più valido").Press("No");
     clerk.Key("Tab");
@@ -92,6 +89,9 @@ TEST_F(Addresses, MayHaveNoPlaceUnlessTheClerkTypedOneAndTookItBack)
 {
     ShowAddressesOf(son);
     Enter({"recapito", "casella postale 12"});
+    // Tab passes over the municipality that was never touched, as the save does.
+    clerk.Key("Tab");
+    EXPECT_EQ(clerk.Focused(), "xdfCAP");
     clerk.Key("Ctrl+S");
     EXPECT_THAT(AddressesOf(son), ElementsAre(family, "RECAPITO|CASELLA POSTALE 12|||"));
     EXPECT_TRUE(Stored("SELECT iComCapId FROM TAbt_Abitaz WHERE sAbtIndirizzo = 'CASELLA POSTALE 12'").isNull());
@@ -99,9 +99,11 @@ TEST_F(Addresses, MayHaveNoPlaceUnlessTheClerkTypedOneAndTookItBack)
     clerk.Key("F2");
     clerk.Type("xdcCitta", "imola");
     clerk.Type("xdcCitta", "");
-    clerk.Expect("Il comune non può essere vuoto");
-    clerk.Key("Ctrl+S");
-    EXPECT_EQ(clerk.Focused(), "xdcCitta");
+    for (const char *keys : {"Tab", "Ctrl+S"}) {
+        clerk.Expect("Il comune non può essere vuoto");
+        clerk.Key(keys);
+        EXPECT_EQ(clerk.Focused(), "xdcCitta");
+    }
     EXPECT_THAT(AddressesOf(son), ElementsAre(family, "RECAPITO|CASELLA POSTALE 12|||"));
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/controls/grid.h"
 
+#include <QActionGroup>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace example;
 using testing::ElementsAre;
@@ -153,6 +155,21 @@ TEST_F(RegistryWindow, OnlyShowsBeneficiaries)
     EXPECT_EQ(Subject(), "MONTI ALDO");
     for (const char *action : {"xacInsert", "xacEdit", "xacDelete", "acCagcodeGet", "acCFCompute"})
         EXPECT_FALSE(clerk.IsEnabled(QString("frAnaSubject/") + action)) << action;
+}
+
+TEST_F(RegistryWindow, GathersTheSubjectFramesOwnCommands)
+{
+    OpenAll(afi_CAG_Alunni);
+    QStringList names;
+    for (const QAction *action : clerk.Find<QActionGroup>("frAnaSubject/alPlus").actions())
+        names << action->objectName();
+    EXPECT_THAT(names,
+                testing::UnorderedElementsAre("acSmartFilter", "acFilterBack", "acFind", "acFrameChange", "acOnIdle",
+                                              "acCFCompute", "acCagcodeReset", "acCagcodeSet", "acCagcodeGet"));
+    const QAction *idle = clerk.Find<QToolButton>("frAnaSubject/obIdle").defaultAction();
+    EXPECT_EQ(idle->objectName(), "acOnIdle");
+    EXPECT_FALSE(idle->isEnabled());
+    EXPECT_FALSE(clerk.IsVisible("frAnaSubject/obIdle"));
 }
 
 TEST_F(RegistryWindow, TakesNoDetailsWithoutASubject)

@@ -74,17 +74,37 @@ TEST_F(Subjects, APupilIsEnteredByKeyboardAloneAndDeleted)
 TEST_F(Subjects, NeedOnlyTheirNames)
 {
     OpenAll(afi_CAG_Tutori);
-    StartNew("", "", " ");
+    StartNew("", "", "");
     for (const auto &[refusal, edit, text] : {std::tuple("Il cognome non può essere vuoto", "xdeCognome", "NERI"),
-                                              {"Il nome non può essere vuoto", "xdeNome", "UGO"},
-                                              {"La data di nascita non può essere vuota", "xdeDataNascita", ""}}) {
+                                              {"Il nome non può essere vuoto", "xdeNome", "UGO"}}) {
         clerk.Expect(refusal);
         Save();
         EXPECT_EQ(clerk.Focused(), edit);
         clerk.Type(edit, text);
     }
+    // A birth date that nobody knows is passed over, with Tab as by the save.
+    clerk.Key("Tab");
+    EXPECT_EQ(clerk.Focused(), "xdeDataNascita");
+    clerk.Key("Tab");
+    EXPECT_EQ(clerk.Focused(), "xdcLocoNas");
     Save();
     EXPECT_EQ(OfCurrent("sAnaNome, dAnaNascita, iSrpcId, iSexId, iStcSexId, iCagId"), "UGO|||3|15|2");
+}
+
+TEST_F(Subjects, KeepTheBirthDateThatTheClerkErased)
+{
+    OpenOn(afi_CAG_Tutori, person::mother);
+    for (const auto &[typed, keys] : {std::pair("", "Ctrl+S"), {"", "Tab"}, {" ", "Ctrl+S"}}) {
+        SCOPED_TRACE(keys);
+        clerk.Type("xdeDataNascita", typed);
+        clerk.Expect("La data di nascita non può essere vuota");
+        clerk.Key(keys);
+        EXPECT_EQ(clerk.Focused(), "xdeDataNascita");
+        EXPECT_EQ(OfCurrent("dAnaNascita"), "20/05/1978");
+    }
+    clerk.Type("xdeDataNascita", "21051978");
+    Save();
+    EXPECT_EQ(OfCurrent("dAnaNascita"), "21/05/1978");
 }
 
 TEST_F(Subjects, ANewSurnameAndBirthplaceBringWhatIsDerivedFromThem)
@@ -466,6 +486,15 @@ TEST_F(Subjects, RegistryCodesAreDrawnSetAndRestarted)
         clerk.Expect(refusal);
         EXPECT_EQ(codeAfter("acCagcodeSet"), QString(typed).toUpper());
     }
+    // What the numbering refused is no code either. A number that is one takes the code's ten digits.
+    clerk.Expect("Il codice anagrafico può contenere solo cifre");
+    Save();
+    EXPECT_EQ(clerk.Focused(), "xdeAnaCagCode");
+    EXPECT_EQ(OfCurrent("sAnaCagCode"), "0000000008");
+    clerk.Type("xdeAnaCagCode", " 4242");
+    Save();
+    EXPECT_EQ(OfCurrent("sAnaCagCode"), "0000004242");
+
     EXPECT_EQ(codeAfter("acCagcodeGet"), "0000000043");
     EXPECT_EQ(codeAfter("acCagcodeReset"), "0000000001");
 

@@ -74,6 +74,16 @@ TEST_F(SubjectTools, TheCapitalSharpSCountsAsTheSmallOneInTheFiscalCode)
               "GROẞ GRSHKE70C55Z112Y");
 }
 
+TEST_F(SubjectTools, AnEmptyFiscalCodeIsNeitherRightNorWrong)
+{
+    Sql("UPDATE TAna_Anagrafiche SET sAnaCodFiscale = NULL");
+    OpenAll(afi_CAG_Tutori);
+    EXPECT_EQ(clerk.Text("laErrCodFisc"), "");
+    clerk.Type("xdeNome", "ANNA");
+    clerk.Trigger("xacPost");
+    EXPECT_EQ(clerk.Text("laErrCodFisc"), "");
+}
+
 TEST_F(SubjectTools, MissingFiscalCodesAreComputedAndTheChangesExported)
 {
     OpenOn(afi_CAG_Alunni, person::withoutFiscalCode);
