@@ -29,7 +29,8 @@ public:
     static void http_save_proxy_conf(const QStringList &list, const QString &fileName = {});
 
     // Another program on the same settings folder may have written a file since it was read. These write only what
-    // was changed, over what the file holds now, and leave every other line as it is.
+    // was changed, over what the file holds now, and leave every other line as it is; the caller, under
+    // `LockSettings`, has made sure first that the file does not contradict the changes.
 
     void mail_change_smtp_conf(const std::vector<SettingChange> &changes, const QString &fileName = {}) const;
     /// It writes each of the four keys that the section lacks, so that it has them all.
