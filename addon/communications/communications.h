@@ -1,9 +1,11 @@
 #pragma once
 
 #include "addon/communications/passwords.h"
+#include "addon/communications/settings_text.h"
 #include "platform/data/context.h"
 
 #include <QIODevice>
+#include <QLockFile>
 
 #include <chrono>
 
@@ -25,6 +27,17 @@ public:
     void mail_save_smtp_conf(const QStringList &list, const QString &fileName = {}) const;
     static void http_read_proxy_conf(QStringList &list, const QString &fileName = {});
     static void http_save_proxy_conf(const QStringList &list, const QString &fileName = {});
+
+    // Another program on the same settings folder may have written a file since it was read. These write only what
+    // was changed, over what the file holds now, and leave every other line as it is; the caller, under
+    // `LockSettings`, has made sure first that the file does not contradict the changes.
+
+    void mail_change_smtp_conf(const std::vector<SettingChange> &changes, const QString &fileName = {}) const;
+    /// It writes each of the four keys that the section lacks, so that it has them all.
+    static void http_change_proxy_conf(const std::vector<SettingChange> &changes, const QString &fileName = {});
+    /// Held while a program compares the settings files with what it read, and changes them: of two programs that
+    /// save at once, the second compares with what the first wrote.
+    static std::unique_ptr<QLockFile> LockSettings();
 
     static QString string_encrypt(const QString &plain) { return PwEnc(plain); }
     static QString string_decrypt(const QString &hex) { return PwDec(hex); }

@@ -4,7 +4,9 @@
 #include "addon/communications/files.h"
 #include "addon/communications/settings_text.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 
 namespace {
 
@@ -20,6 +22,17 @@ void Unscramble(QStringList &list, const QString &password)
     SetSetting(list, password, PwDec(Setting(list, password)));
 }
 
+/// Without the defaults that reading supplies. Empty when the file is missing.
+QStringList SmtpLines(const QString &path)
+{
+    QStringList lines;
+    if (QFile::exists(path)) {
+        lines = TextLines(ReadFile(path));
+        Unscramble(lines, SMTP_USERPASS);
+    }
+    return lines;
+}
+
 QStringList AsStored(QStringList list, const QString &password)
 {
     RequireSingleLines(list);
@@ -31,10 +44,8 @@ QStringList AsStored(QStringList list, const QString &password)
 
 void TdmxComm::mail_read_smtp_conf(QStringList &list, const QString &fileName) const
 {
-    if (const QString path = OrDefault(fileName, mailConfFile); QFile::exists(path)) {
-        list = TextLines(ReadFile(path));
-        Unscramble(list, SMTP_USERPASS);
-    }
+    if (const QString path = OrDefault(fileName, mailConfFile); QFile::exists(path))
+        list = SmtpLines(path);
     if (Setting(list, SMTP_PORT).isEmpty())
         SetSetting(list, SMTP_PORT, QString::number(defaultSmtpPort));
 }
@@ -63,4 +74,36 @@ void TdmxComm::http_save_proxy_conf(const QStringList &list, const QString &file
     for (const QString &name : {PROXY_SERVER, PROXY_PORT, PROXY_USER_NAME, PROXY_PASSWORD})
         text = WithIniValue(text, proxySection, name, Setting(stored, name));
     ReplacePrivateFile(path, text);
+}
+
+void TdmxComm::mail_change_smtp_conf(const std::vector<SettingChange> &changes, const QString &fileName) const
+{
+    const QString path = OrDefault(fileName, mailConfFile);
+    QStringList lines = SmtpLines(path);
+    Apply(lines, changes);
+    mail_save_smtp_conf(lines, path);
+}
+
+void TdmxComm::http_change_proxy_conf(const std::vector<SettingChange> &changes, const QString &fileName)
+{
+    const QString path = OrDefault(fileName, GetProxyConfFile());
+    QByteArray text = QFile::exists(path) ? ReadFile(path) : QByteArray();
+    for (const QString &name : {PROXY_SERVER, PROXY_PORT, PROXY_USER_NAME, PROXY_PASSWORD}) {
+        const auto change = std::ranges::find_if(changes, [&](const auto &each) { return SameName(each.name, name); });
+        if (change == changes.end() && HasSetting(IniSection(text, proxySection), name))
+            continue;
+        const QString value = change == changes.end() ? QString() : change->after;
+        RequireSingleLines({name + '=' + value});
+        text = WithIniValue(text, proxySection, name, name == PROXY_PASSWORD ? PwEnc(value) : value);
+    }
+    ReplacePrivateFile(path, text);
+}
+
+std::unique_ptr<QLockFile> TdmxComm::LockSettings()
+{
+    QDir().mkpath(dir_conf());
+    auto lock = std::make_unique<QLockFile>(dir_conf() + "settings.lock");
+    if (!lock->tryLock(5000))
+        throw EZyException("Un altro programma sta salvando le impostazioni: riprovare fra qualche secondo.");
+    return lock;
 }

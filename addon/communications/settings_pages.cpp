@@ -17,6 +17,15 @@ void SettingsPage::Store(QStringList &settings) const
         SetSetting(settings, setting, box->text());
 }
 
+QString SettingsPage::Caption(const QString &setting) const
+{
+    for (const auto &[name, box] : boxes) {
+        if (SameName(name, setting))
+            return LabelOf(box)->text().remove('&');
+    }
+    return setting;
+}
+
 QLineEdit *SettingsPage::Box(const QString &name, const QString &setting)
 {
     auto *box = Named<QLineEdit>(name, this);
@@ -76,14 +85,40 @@ Tfrxcomm_smtp::Tfrxcomm_smtp(QWidget *parent) : SettingsPage(parent)
     buTestSendMail->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+namespace {
+
+/// Any number but 0; nothing, or what is no number, is false.
+bool NeedsLogin(const QStringList &settings)
+{
+    return Setting(settings, SMTP_USERAUTH).toDouble() != 0;
+}
+
+QString LoginSetting(bool needed)
+{
+    return needed ? "-1" : "0";
+}
+
+} // namespace
+
 void Tfrxcomm_smtp::Show(const QStringList &settings)
 {
     SettingsPage::Show(settings);
-    ckSmtpUseLogin->setChecked(Setting(settings, SMTP_USERAUTH).toDouble() != 0);
+    ckSmtpUseLogin->setChecked(NeedsLogin(settings));
 }
 
 void Tfrxcomm_smtp::Store(QStringList &settings) const
 {
     SettingsPage::Store(settings);
-    SetSetting(settings, SMTP_USERAUTH, ckSmtpUseLogin->isChecked() ? "-1" : "0");
+    SetSetting(settings, SMTP_USERAUTH, LoginSetting(ckSmtpUseLogin->isChecked()));
+}
+
+QStringList Tfrxcomm_smtp::AsShown(QStringList settings) const
+{
+    SetSetting(settings, SMTP_USERAUTH, LoginSetting(NeedsLogin(settings)));
+    return settings;
+}
+
+QString Tfrxcomm_smtp::Caption(const QString &setting) const
+{
+    return SameName(setting, SMTP_USERAUTH) ? ckSmtpUseLogin->text() : SettingsPage::Caption(setting);
 }

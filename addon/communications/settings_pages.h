@@ -11,6 +11,10 @@ public:
     virtual void Show(const QStringList &settings);
     /// Sets the page's own settings, and leaves the others in the list alone.
     virtual void Store(QStringList &settings) const;
+    /// The settings as the page would give them back after showing them.
+    virtual QStringList AsShown(QStringList settings) const { return settings; }
+    /// What the page calls a setting of its own, for a sentence.
+    virtual QString Caption(const QString &setting) const;
 
 protected:
     QLineEdit *Box(const QString &name, const QString &setting);
@@ -38,6 +42,8 @@ public:
 
     void Show(const QStringList &settings) override;
     void Store(QStringList &settings) const override;
+    QStringList AsShown(QStringList settings) const override;
+    QString Caption(const QString &setting) const override;
 
     QLineEdit *edSmtpServer;
     QLineEdit *edSmtpPort;

@@ -62,12 +62,48 @@ QString Setting(const QStringList &settings, const QString &name)
     return line == settings.end() ? QString() : ValueOf(*line);
 }
 
+bool HasSetting(const QStringList &settings, const QString &name)
+{
+    return std::ranges::any_of(settings, IsNamed(name));
+}
+
 void SetSetting(QStringList &settings, const QString &name, const QString &value)
 {
     const qsizetype position = std::ranges::find_if(settings, IsNamed(name)) - settings.begin();
     settings.removeIf(IsNamed(name));
     if (!value.isEmpty())
         settings.insert(position, name + '=' + value);
+}
+
+std::vector<SettingChange> Changes(const QStringList &before, const QStringList &after)
+{
+    QStringList names;
+    for (const QString &line : after + before) {
+        if (const QString name = NameOf(line); !name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
+            names << name;
+    }
+    std::vector<SettingChange> changes;
+    for (const QString &name : names) {
+        if (Setting(before, name) != Setting(after, name))
+            changes.push_back({name, Setting(before, name), Setting(after, name)});
+    }
+    return changes;
+}
+
+void Apply(QStringList &settings, const std::vector<SettingChange> &changes)
+{
+    for (const SettingChange &change : changes)
+        SetSetting(settings, change.name, change.after);
+}
+
+QStringList Contradicted(const std::vector<SettingChange> &changes, const QStringList &now)
+{
+    QStringList names;
+    for (const SettingChange &change : changes) {
+        if (const QString value = Setting(now, change.name); value != change.before && value != change.after)
+            names << change.name;
+    }
+    return names;
 }
 
 void RequireSingleLines(const QStringList &settings)

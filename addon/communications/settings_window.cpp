@@ -129,27 +129,72 @@ void TfmxComm::ReadAllParams()
 
 void TfmxComm::ReadProxyParams()
 {
+    proxySettings.clear();
     dmxComm.http_read_proxy_conf(proxySettings);
     frxProxyParams->Show(proxySettings);
+    // As the boxes will give them back: a setting that the clerk leaves alone is no change.
+    frxProxyParams->Store(proxySettings);
 }
 
 void TfmxComm::ReadMailParams()
 {
+    smtpSettings.clear();
     dmxComm.mail_read_smtp_conf(smtpSettings);
     frxSmtpParams->Show(smtpSettings);
+    frxSmtpParams->Store(smtpSettings);
 }
 
 void TfmxComm::SaveAllParams()
 {
-    frxProxyParams->Store(proxySettings);
-    frxSmtpParams->Store(smtpSettings);
+    QStringList proxyWanted = proxySettings;
+    frxProxyParams->Store(proxyWanted);
+    QStringList smtpWanted = smtpSettings;
+    frxSmtpParams->Store(smtpWanted);
     // What the second file would refuse must keep the first from being written too.
-    RequireSingleLines(smtpSettings);
-    RequireStorablePassword(Setting(smtpSettings, SMTP_USERPASS));
+    for (const auto &[settings, password] : {std::pair{proxyWanted, PROXY_PASSWORD}, {smtpWanted, SMTP_USERPASS}}) {
+        RequireSingleLines(settings);
+        RequireStorablePassword(Setting(settings, password));
+    }
 
-    if (shown.testFlag(cctProxy))
-        SaveProxyParams();
-    if (shown.testFlag(cctMail))
-        SaveMailParams();
-    changes = 0;
+    // Another program on the same settings may have saved since the window read them: only what the clerk changed is
+    // written, and never over a value that the other program gave the same setting meanwhile.
+    const auto changesOf = [this](TCommCfgType kind, const QStringList &read, const QStringList &wanted) {
+        return shown.testFlag(kind) ? Changes(read, wanted) : std::vector<SettingChange>();
+    };
+    const std::vector<SettingChange> proxyChanges = changesOf(cctProxy, proxySettings, proxyWanted);
+    const std::vector<SettingChange> smtpChanges = changesOf(cctMail, smtpSettings, smtpWanted);
+    if (!proxyChanges.empty() || !smtpChanges.empty()) {
+        const auto lock = TdmxComm::LockSettings();
+        RequireUncontradicted(proxyChanges, smtpChanges);
+        if (!proxyChanges.empty())
+            TdmxComm::http_change_proxy_conf(proxyChanges);
+        if (!smtpChanges.empty())
+            dmxComm.mail_change_smtp_conf(smtpChanges);
+    }
+    // The boxes show what the files hold now, the other program's changes too, so that a later save has them as read.
+    ReadAllParams();
+}
+
+void TfmxComm::RequireUncontradicted(const std::vector<SettingChange> &proxyChanges,
+                                     const std::vector<SettingChange> &smtpChanges) const
+{
+    QStringList contradicted;
+    const auto compare = [&](const std::vector<SettingChange> &changes, const SettingsPage &page, const QString &tab,
+                             const std::function<void(QStringList &)> &read) {
+        if (changes.empty())
+            return; // a file that the clerk did not change is not even read
+        QStringList now;
+        read(now);
+        for (const QString &name : Contradicted(changes, page.AsShown(now)))
+            contradicted << QString("%1 (%2)").arg(page.Caption(name), tab);
+    };
+    compare(proxyChanges, *frxProxyParams, "Proxy", [](QStringList &now) { TdmxComm::http_read_proxy_conf(now); });
+    compare(smtpChanges, *frxSmtpParams, "E-Mail", [this](QStringList &now) { dmxComm.mail_read_smtp_conf(now); });
+    if (!contradicted.isEmpty()) {
+        throw EZyException(
+            QString("Mentre questa finestra era aperta, un'altra finestra o un altro programma ha cambiato "
+                    "anche: %1.\n\nPer non annullare quelle modifiche non è stato salvato nulla. Premere Annulla, "
+                    "riaprire la finestra per vedere i valori attuali e ripetere le proprie modifiche.")
+                .arg(contradicted.join(", ")));
+    }
 }

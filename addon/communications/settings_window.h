@@ -29,11 +29,13 @@ private:
     void ReadProxyParams();
     void ReadMailParams();
     void SaveAllParams();
-    void SaveProxyParams() { dmxComm.http_save_proxy_conf(proxySettings); }
-    void SaveMailParams() { dmxComm.mail_save_smtp_conf(smtpSettings); }
+    /// Raises when another program has changed a setting that the clerk changed too, since the window read it.
+    void RequireUncontradicted(const std::vector<SettingChange> &proxyChanges,
+                               const std::vector<SettingChange> &smtpChanges) const;
 
     TdmxComm dmxComm;
     TCommCfgTypes shown;
+    // As read, and as the boxes showed them.
     QStringList proxySettings;
     QStringList smtpSettings;
     int changes = 0; ///< since the settings were read or saved

@@ -45,7 +45,9 @@ bool ClassDuplicationWizard::FormCloseQuery()
         return true;
     if (!Confirm("Confermi la duplicazione ?"))
         return false;
-    if (const QString NotClonedList = ExecuteClone(); !NotClonedList.isEmpty())
+    QString NotClonedList;
+    RereadAfter([&] { NotClonedList = ExecuteClone(); }, ShowTarget);
+    if (!NotClonedList.isEmpty())
         Warn(notDuplicated + "\r\n\r\n" + NotClonedList);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/forms/wizard.h"
 
+#include <functional>
+
 /// The base of the wizards that prepare another school year: the clerk ticks classes, chooses the year and confirms.
 /// A subclass lists the classes, and says what duplicating one means.
 class ClassDuplicationWizard : public TfmZyWizard
@@ -19,6 +21,11 @@ public:
 
     /// 0 while none is selected.
     int TargetYear() const { return cbNewAnno->SelectedId().value_or(0); }
+
+    /// The opener's: it brings the opener's lists to the target year. The wizard calls it once the duplication has
+    /// run, also when it failed midway, since the classes before the failing one stay duplicated; and before the
+    /// clerk reads of the classes left out, or of the error.
+    std::function<void()> ShowTarget = [] {};
 
 protected:
     /// False has the class reported as left out. An error ends the run, and leaves the classes before it duplicated.

@@ -35,10 +35,10 @@ void TfmqrlClassi::obClassiCloneClick()
     SettleEdits();
     const auto wizard = CreateForm<TfmqrlClassiClone>(this, *cbAnniScolastici);
     wizard->SetDataSetClassi(*frqrlClassi->DataSet());
-    if (wizard->ShowModal() != mrOk)
-        return;
-
-    cbAnniScolastici->SelectId(wizard->TargetYear());
-    FollowSelectors();
-    frqrlClassi->RebuildOrder();
+    wizard->ShowTarget = [this, &wizard = *wizard] {
+        cbAnniScolastici->SelectId(wizard.TargetYear());
+        FollowSelectors();
+        frqrlClassi->RebuildOrder();
+    };
+    wizard->ShowModal();
 }

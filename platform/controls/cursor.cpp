@@ -62,3 +62,17 @@ void Progress::Step()
     if (dialog->isVisible())
         QCoreApplication::processEvents();
 }
+
+void RereadAfter(const std::function<void()> &work, const std::function<void()> &reread)
+{
+    try {
+        work();
+    } catch (...) {
+        try {
+            reread();
+        } catch (...) { // NOLINT(bugprone-empty-catch): the first error is the one that says what went wrong
+        }
+        throw;
+    }
+    reread();
+}

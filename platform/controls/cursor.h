@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class QProgressDialog;
@@ -56,3 +57,9 @@ private:
     int done = 0;
     QDeadlineTimer nextRepaint;
 };
+
+/// Runs `work`, which commits item by item, then `reread`, which brings the lists that show those items to what is
+/// stored. The items done before a failing one stay stored, so the lists are read again also when the work raises, and
+/// before its error reaches the clerk: she reads it over lists that show what was done. A reading that fails after
+/// the work has failed gives way to the work's own error.
+void RereadAfter(const std::function<void()> &work, const std::function<void()> &reread);

@@ -138,8 +138,7 @@ void TfrAnaBase::ComputeMissingFiscalCodes()
     QStringList changes;
     {
         const WaitCursor hourglass;
-        changes = db.CalcolaCodiceFiscaleGruppo();
-        xdsMain->Refresh();
+        RereadAfter([&] { changes = db.CalcolaCodiceFiscaleGruppo(); }, [this] { xdsMain->Refresh(); });
     }
     if (!changes.isEmpty() && ZyMessageBox("Vuoi esportare l'elenco delle modifiche effettuate ?", mbYesNo) == mrYes)
         ExportLines(this, QStringList{"ELENCO DEI SOGGETTI INTERESSATI AL CALCOLO DEL CODICE FISCALE", ""} + changes);

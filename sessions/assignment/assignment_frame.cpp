@@ -136,19 +136,19 @@ void TfrqrsClsMatCmp::Apply()
     const QList<int> subjects = RequiredSelection(*lvMatCls, "Selezionare almeno una materia.");
     const QList<int> components = RequiredSelection(*lvCmpSca, "Selezionare almeno una componente.");
 
-    // What was written before an error stays, so the tree is rebuilt either way.
-    Guarded([&] {
-        Progress progress("Associazione delle materie e delle componenti alle classi",
-                          classes.size() * subjects.size() * components.size());
-        const TZyFieldValue validity = TdmqrsDataSets::YearWindow(SelectediAnsId);
-        for (const int iClsSesId : classes) {
-            for (const int iMatId : subjects) {
-                for (const int iCmpScaId : components) {
-                    InsClsSesMatCmp({iClsSesId, iMatId, iCmpScaId}, validity);
-                    progress.Step();
+    RereadAfter(
+        [&] {
+            Progress progress("Associazione delle materie e delle componenti alle classi",
+                              classes.size() * subjects.size() * components.size());
+            const TZyFieldValue validity = TdmqrsDataSets::YearWindow(SelectediAnsId);
+            for (const int iClsSesId : classes) {
+                for (const int iMatId : subjects) {
+                    for (const int iCmpScaId : components) {
+                        InsClsSesMatCmp({iClsSesId, iMatId, iCmpScaId}, validity);
+                        progress.Step();
+                    }
                 }
             }
-        }
-    });
-    tvMatCmp->Rebuild();
+        },
+        [this] { tvMatCmp->Rebuild(); });
 }

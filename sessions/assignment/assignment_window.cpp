@@ -60,8 +60,9 @@ void TfmqrsClsMatCmp::Duplicate()
 {
     const auto wizard =
         CreateForm<TfmqrsCloneClsMatCmp>(this, cbAnsSesDwg->SelectedId().value_or(0), *cbAnniScolastici);
-    if (wizard->ShowModal() != mrOk)
-        return;
-    cbAnniScolastici->SelectId(wizard->TargetYear());
-    ShowYear(wizard->TargetSession());
+    wizard->ShowTarget = [this, &wizard = *wizard] {
+        cbAnniScolastici->SelectId(wizard.TargetYear());
+        ShowYear(wizard.TargetSession());
+    };
+    wizard->ShowModal();
 }

@@ -177,6 +177,41 @@ TEST_F(YearOfClasses, IsDuplicatedIntoTheNextYearExceptWhatIsThereAlready)
     EXPECT_EQ(Rows("frqrlClassiPiani").size(), 2);
 }
 
+TEST_F(YearOfClasses, ThatFailMidwayAreShownInTheTargetYearUpToTheFailure)
+{
+    Sql("CREATE SEQUENCE Fuse");
+    Sql(R"(CREATE TRIGGER Fault FOR TCls_Classi BEFORE INSERT AS BEGIN
+               IF (GEN_ID(Fuse, 1) = 2) THEN EXCEPTION EY_Contatore USING ('guasto');
+           END)");
+    clerk.Open("Classi");
+    QString yearWithTheError;
+    int rowsWithTheError = 0;
+    clerk.Expect("Selezionare le classi da duplicare").Then([&] {
+        clerk.Trigger("obSelectInvert");
+        for (const char *row : {"2B LIN", "1C SCI"})
+            Tick(row);
+        clerk.Click("buNext");
+        clerk.Expect("Confermi la duplicazione ?").Press("Sì");
+        clerk.Expect("guasto").Then([&] {
+            yearWithTheError = window.findChild<QComboBox *>("cbAnniScolastici")->currentText();
+            rowsWithTheError = window.findChild<QWidget *>("frqrlClassi")
+                                   ->findChild<QAbstractItemView *>("grFrame")
+                                   ->model()
+                                   ->rowCount();
+            clerk.Click("OK");
+        });
+        clerk.Click("buOk");
+        clerk.Click("buCancel");
+    });
+    clerk.Trigger("obClassiClone");
+
+    EXPECT_EQ(Order(1), "1:1A 2:2B");
+    EXPECT_EQ(yearWithTheError, YearText(1));
+    EXPECT_EQ(rowsWithTheError, 2);
+    EXPECT_EQ(clerk.Text("cbAnniScolastici"), YearText(1));
+    EXPECT_EQ(Rows("frqrlClassi").size(), 2);
+}
+
 TEST_F(YearOfClasses, IsNotDuplicatedWithoutATargetYear)
 {
     Sql("UPDATE TDwg_DataOwnerGrp SET dEnd = :lastDay", {{"lastDay", QDate(thisYear + 1, 8, 31)}});

@@ -114,6 +114,35 @@ TEST_F(SubjectTools, MissingFiscalCodesAreComputedAndTheChangesExported)
         ElementsAre("ELENCO DEI SOGGETTI INTERESSATI AL CALCOLO DEL CODICE FISCALE", "", line, HasText("ZANETTI"), ""));
 }
 
+TEST_F(SubjectTools, MissingFiscalCodesThatFailMidwayLeaveTheListAsStored)
+{
+    OpenOn(afi_CAG_Alunni, person::withoutFiscalCode);
+    // The last of the three in the list's order.
+    Sql(QString(R"(CREATE TRIGGER Fault FOR TAna_Anagrafiche BEFORE UPDATE AS BEGIN
+                       IF (NEW.iAnaId = %1) THEN EXCEPTION EY_Contatore USING ('guasto');
+                   END)")
+            .arg(person::withoutBirthplace));
+    clerk.Expect("CATEGORIA=ALUNNI").Press("Sì");
+    QString shownWithTheError;
+    clerk.Expect("guasto").Then([&] {
+        shownWithTheError = window.findChild<QLineEdit *>("xdeCodFiscale")->text();
+        clerk.Click("OK");
+    });
+    clerk.Trigger("acCFCompute");
+
+    const QVariant stored =
+        Stored("SELECT sAnaCodFiscale FROM TAna_Anagrafiche WHERE iAnaId = :id", {{"id", person::withoutFiscalCode}});
+    EXPECT_TRUE(stored.toString().startsWith("FOXVEA")) << stored.toString();
+    EXPECT_EQ(shownWithTheError, stored);
+
+    // The next save of a row that the job wrote is the clerk's own, not another user's.
+    clerk.Type("xdeNome", "EVELINA");
+    clerk.Key("Ctrl+S");
+    EXPECT_EQ(Stored("SELECT sAnaNome || ' ' || sAnaCodFiscale FROM TAna_Anagrafiche WHERE iAnaId = :id",
+                     {{"id", person::withoutFiscalCode}}),
+              "EVELINA " + stored.toString());
+}
+
 TEST_F(SubjectTools, ABarCodeFindsItsPupil)
 {
     OpenAll(afi_CAG_Alunni);

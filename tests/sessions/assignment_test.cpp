@@ -131,7 +131,13 @@ TEST_F(Assignments, ShowHowFarTheyHaveGotAndTakeTheirProgressAwayAfterAnError)
     SelectOnly("lvMatCls", {"INGLESE", "ITALIANO"});
     SelectOnly("lvCmpSca", {"SCRITTO", "ORALE"});
     ProgressWatch progress;
-    clerk.Expect("Un valore non è ammesso nel suo campo.");
+    QStringList shownWithTheError; // the tree, which the message covers
+    clerk.Expect("Un valore non è ammesso nel suo campo.").Then([&] {
+        const QTreeWidget &tree = *window.findChild<QTreeWidget *>("tvMatCmp");
+        for (const QTreeWidgetItem *node : tree.findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+            shownWithTheError << node->text(0);
+        clerk.Click("OK");
+    });
     clerk.Click("Applica >>");
 
     const QString what = "Associazione delle materie e delle componenti alle classi|";
@@ -139,6 +145,8 @@ TEST_F(Assignments, ShowHowFarTheyHaveGotAndTakeTheirProgressAwayAfterAnError)
     EXPECT_EQ(ProgressWatch::Left(), 0);
     EXPECT_EQ(Assigned(thisYear::class4A), "2|4");
     EXPECT_EQ(Assigned(thisYear::class2B), "0|0");
+    EXPECT_THAT(shownWithTheError, testing::IsSupersetOf({"4A SCIENTIFICO", "ITALIANO", "INGLESE"}));
+    EXPECT_THAT(Labels(Node({"4A SCIENTIFICO"})), ElementsAre("ITALIANO", "INGLESE"));
 }
 
 TEST_F(Assignments, NeedAClassASubjectAndAComponent)
@@ -256,6 +264,44 @@ TEST_F(Assignments, AreDuplicatedIntoNextYearOnceAndReportTheClassesThatAreNotTh
     clerk.Choose("cbAnniScolastici", Year(0));
     duplicateTwoClasses();
     EXPECT_EQ(EveryKey(), once);
+}
+
+TEST_F(Assignments, DuplicatedUpToAFailureAreShownInTheTargetSession)
+{
+    const TZyFieldValue nextYearOf2A{{"year", xgvmGlobalVar.AsInteger(ZYUP_AnsId) + 1}, {"class", thisYear::class2A}};
+    Sql("EXECUTE PROCEDURE PQrl_CloneClasse(:year, :class)", nextYearOf2A);
+    const int counterpart = Stored("SELECT iFoundClsId FROM PQrl_FindClasse(:year, :class)", nextYearOf2A).toInt();
+    Sql(QString(R"(CREATE TRIGGER Fault FOR TClsSesMat BEFORE INSERT AS BEGIN
+                       IF ((SELECT iClsId FROM TClsSes WHERE iClsSesId = NEW.iClsSesId) = %1) THEN
+                           EXCEPTION EY_Contatore USING ('guasto');
+                   END)")
+            .arg(counterpart));
+    Open();
+    QStringList shownWithTheError; // the year and the tree, which the message covers
+    Duplicate([&] {
+        clerk.Trigger("obSelectInvert");
+        for (const char *className : {"1A", "2A"}) {
+            clerk.Select("clSelectClassi", className);
+            clerk.Key("Space");
+        }
+        clerk.Click("buNext");
+        clerk.Expect("Confermi la duplicazione ?").Press("Sì");
+        clerk.Expect("guasto").Then([&] {
+            shownWithTheError << window.findChild<QComboBox *>("cbAnniScolastici")->currentText();
+            const QTreeWidget &tree = *window.findChild<QTreeWidget *>("tvMatCmp");
+            for (int node = 0; node < tree.topLevelItemCount(); ++node)
+                shownWithTheError << tree.topLevelItem(node)->text(0);
+            clerk.Click("OK");
+        });
+        clerk.Click("buOk");
+        clerk.Click("buCancel");
+    });
+
+    EXPECT_EQ(Assigned(nextYear::class1A), "9|18");
+    EXPECT_EQ(Assigned(counterpart), "0|0");
+    EXPECT_EQ(shownWithTheError, QStringList({Year(+1), "1A SCIENTIFICO"}));
+    EXPECT_EQ(clerk.Text("cbAnniScolastici"), Year(+1));
+    EXPECT_THAT(Labels(Node({})), ElementsAre("1A SCIENTIFICO"));
 }
 
 TEST_F(Assignments, AreDuplicatedOnlyIntoASessionWhichTheWindowThenShows)

@@ -71,7 +71,7 @@ TEST_F(CommunicationsWindow, WritesOnlyTheKindItShows)
         clerk.TypeHere("2x525");
         clerk.Key("Return");
     });
-    EXPECT_EQ(QString(ReadFile(smtpFile)), "SMTP_PORT=2525\nSMTP_USERAUTH=0\n");
+    EXPECT_EQ(QString(ReadFile(smtpFile)), "SMTP_PORT=2525\n"); // the one setting that she changed
     EXPECT_FALSE(QFile::exists(proxyFile));
 }
 
@@ -87,6 +87,54 @@ TEST_F(CommunicationsWindow, WritesNeitherFileWhenOnePasswordIsTooLong)
     });
     EXPECT_FALSE(QFile::exists(proxyFile));
     EXPECT_FALSE(QFile::exists(smtpFile));
+}
+
+TEST_F(CommunicationsWindow, WritesOnlyWhatItChangedOverWhatAnotherWindowSavedMeanwhile)
+{
+    ReplacePrivateFile(smtpFile,
+                       "# a mano\nSMTP_SERVER=smtp.vecchio\nSMTP_USERAUTH=1\nMAIL_SENDER=scuola@example.org\n");
+    ReplacePrivateFile(proxyFile, "[HTTP]\nPROXY_SERVER = proxy.vecchio\nPROXY_PORT=8080\n");
+    Work(both, [&] {
+        Work(both, [&] {
+            clerk.Type("edSmtpServer", "smtp.nuovo");
+            clerk.Type("edProxyServer", "proxy.nuovo");
+            clerk.Click("buOK");
+        });
+        clerk.Type("edEMailFromAddr", "segreteria@example.org");
+        clerk.Type("edProxyPort", "3128");
+        clerk.Click("buApply");
+        // What the other window saved shows here now, and a second save keeps it.
+        EXPECT_EQ(clerk.Text("edSmtpServer"), "smtp.nuovo");
+        EXPECT_EQ(clerk.Text("edProxyServer"), "proxy.nuovo");
+        clerk.Type("edEMailReferent", "tecnico@example.org");
+        clerk.Click("buOK");
+    });
+
+    EXPECT_EQ(QString(ReadFile(smtpFile)), "# a mano\nSMTP_SERVER=smtp.nuovo\nSMTP_USERAUTH=1\n"
+                                           "MAIL_SENDER=segreteria@example.org\nMAIL_REFERENT=tecnico@example.org\n");
+    EXPECT_EQ(QString(ReadFile(proxyFile)),
+              "[HTTP]\nPROXY_SERVER=proxy.nuovo\nPROXY_PORT=3128\nPROXY_USER_NAME=\nPROXY_PASSWORD=\n");
+}
+
+TEST_F(CommunicationsWindow, RefusesToUndoASettingThatAnotherWindowChangedMeanwhile)
+{
+    ReplacePrivateFile(smtpFile, "SMTP_SERVER=smtp.vecchio\n");
+    Work(both, [&] {
+        Work(cctMail, [&] {
+            clerk.Type("edSmtpServer", "smtp.collega");
+            clerk.Click("buOK");
+        });
+        clerk.Type("edSmtpServer", "smtp.mio");
+        clerk.Type("edProxyPort", "3128");
+        clerk.Expect("un altro programma ha cambiato anche: Server SMTP (E-Mail).");
+        clerk.Click("buOK");
+        EXPECT_EQ(clerk.Text("edSmtpServer"), "smtp.mio");
+        EXPECT_TRUE(clerk.IsEnabled("buApply"));
+        clerk.Click("buCanc");
+    });
+
+    EXPECT_EQ(QString(ReadFile(smtpFile)), "SMTP_SERVER=smtp.collega\n");
+    EXPECT_FALSE(QFile::exists(proxyFile));
 }
 
 TEST_F(CommunicationsWindow, SendsATestMailWithTheValuesOnScreen)

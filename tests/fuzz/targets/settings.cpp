@@ -19,10 +19,17 @@ void CheckIniFile(const QByteArray &text, const QString &value)
 
 void CheckSettings(QStringList settings, const QString &value)
 {
+    const QStringList read = settings;
     const QString port = Setting(settings, SMTP_PORT);
     SetSetting(settings, SMTP_SERVER, value);
     Check(Setting(settings, SMTP_SERVER) == value, "a setting is read as it was set");
     Check(Setting(settings, SMTP_PORT) == port, "another setting stays as it is");
+
+    const std::vector<SettingChange> changes = Changes(read, settings);
+    Check(Contradicted(changes, read).isEmpty(), "the settings as they were read contradict no change");
+    QStringList changed = read;
+    Apply(changed, changes);
+    Check(Changes(changed, settings).empty(), "the changes turn the settings as read into the new ones");
 }
 
 void CheckPassword(const QString &text)
