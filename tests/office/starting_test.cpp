@@ -15,6 +15,15 @@ protected:
         return StartProgram(ParseOptions(QStringList("scuola") + arguments), true);
     }
 
+    /// A database that some other program made, with a table of its own.
+    QString ForeignDatabase(const QString &name)
+    {
+        TZySQLConnection other({folder.filePath(name)});
+        other.Create();
+        Execute(other, "CREATE TABLE TLibri (iLibId INTEGER NOT NULL PRIMARY KEY, sTitolo VARCHAR(80))");
+        return other.Settings().database;
+    }
+
     const QTemporaryDir folder;
     QMainWindow window;
     Clerk clerk{window};
@@ -36,6 +45,7 @@ TEST_F(Starting, TellsOnTheScreenWhatStandsInTheWay)
     ASSERT_TRUE(letter.open(QFile::WriteOnly));
     letter.write(QByteArray(4096, 'x'));
     letter.close();
+    const QString foreign = ForeignDatabase("foreign.fdb");
 
     const ConnectionSettings paolo = server.AddLogin("PAOLO", "segreta", databaseFile);
     const struct
@@ -47,6 +57,7 @@ TEST_F(Starting, TellsOnTheScreenWhatStandsInTheWay)
         {{"--database", inUse}, "", "è già aperto da un altro programma"},
         {{"--database", folder.filePath("missing.fdb")}, "", "non esiste o non è accessibile"},
         {{"--database", letter.fileName()}, "", "non è un database di Scuola"},
+        {{"--database", foreign}, "", "non è un database di Scuola"},
         {{"--database", "127.0.0.1/1:school.fdb"}, "segreta", "non è raggiungibile"},
         {{"--database", paolo.database, "--user", "PAOLO"}, "sbagliata", "Nome utente o password non validi"},
     };
@@ -59,6 +70,30 @@ TEST_F(Starting, TellsOnTheScreenWhatStandsInTheWay)
     qunsetenv("ISC_PASSWORD");
     other.closeWriteChannel();
     other.waitForFinished();
+}
+
+TEST_F(Starting, TellsWhatRefusesTheTypedPasswordOnStderrToo)
+{
+    qunsetenv("ISC_PASSWORD");
+    clerk.Expect("Password di MARIA").Then([&] {
+        clerk.TypeHere("sbagliata");
+        clerk.Click("OK");
+    });
+    clerk.Expect("Nome utente o password non validi");
+    clerk.Expect("Password di MARIA").Press("Annulla");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Start({"--database", maria.database, "--user", "MARIA"}), 1);
+    EXPECT_THAT(QString::fromStdString(testing::internal::GetCapturedStderr()),
+                HasText("Nome utente o password non validi"));
+
+    // Another program's database on the server: her password is right, so she is not asked again.
+    const ConnectionSettings paolo = server.AddLogin("PAOLO", "segreta", ForeignDatabase("foreign.fdb"));
+    clerk.Expect("Password di PAOLO").Then([&] {
+        clerk.TypeHere("segreta");
+        clerk.Click("OK");
+    });
+    clerk.Expect("non è un database di Scuola");
+    EXPECT_EQ(Start({"--database", paolo.database, "--user", "PAOLO"}), 1);
 }
 
 TEST_F(Starting, AnnouncesAnAlignmentThatHasNotEndedAndLetsTheClerkGoOnOrClose)
