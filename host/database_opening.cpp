@@ -3,6 +3,7 @@
 #include "platform/controls/guard.h"
 #include "platform/controls/messages.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -17,6 +18,9 @@ QString OwnDatabasePath()
 
 QString AskPassword(const ConnectionSettings &settings)
 {
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        throw EZyException(QString("Senza finestre la password di %1 su %2 viene da ISC_PASSWORD, che manca.")
+                               .arg(settings.user, settings.database));
     const auto typed =
         InputQuery("Scuola", QString("Password di %1 su %2").arg(settings.user, settings.database), {}, true);
     if (!typed)
