@@ -53,7 +53,7 @@ void alignDBUnattended(TZySQLConnection &connection, const QString &description,
         if (alignment.Run())
             result = 0;
         else
-            reason = alignment.Failure();
+            reason = QString(alignment.Failure()).replace("\r\n", "\n").replace('\r', '\n');
     } catch (const std::exception &error) {
         reason = QString::fromUtf8(error.what());
     }
