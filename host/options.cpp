@@ -65,9 +65,9 @@ Senza opzioni apre il database personale, e la prima volta vi crea una scuola di
   --user NOME                       l'utente; la password viene da ISC_PASSWORD o viene chiesta
   --create example|empty            prima crea il database di --database, di esempio o vuoto
   --align MMmmrr                    allinea il database a questa versione, senza finestre, ed esce con 0
-                                    solo se la raggiunge; scrive il log anche sull'uscita; vuole anche:
-    --deltas CARTELLA               dove sono i file delta
-    --logs CARTELLA                 dove scrivere il log
+                                    solo se la raggiunge; il log va anche sull'uscita standard
+    --deltas CARTELLA               dove sono i file delta (obbligatoria con --align)
+    --logs CARTELLA                 dove scrivere il log (obbligatoria con --align)
     --without-backup                allinea anche se il log di sistema non registra un backup manuale
                                     delle ultime 13 ore
   --help                            mostra questo testo

@@ -143,13 +143,15 @@ TEST_F(AlignmentOption, RunsToItsEndUnattendedAndSaysWhyItStopped)
     EXPECT_EQ(Count("TProva"), 1);
     EXPECT_EQ(Forced(), 1);
 
-    // The system log's recent backup is answer enough; the failure is the server's.
+    // The system log's recent backup is answer enough. The recompiler's message, which has no window to open, goes
+    // to stderr too.
     LogBackup(10);
-    Deliver("040001-040002", Script({"INSERT INTO TProva VALUES (2)", "DELETE FROM Missing"}));
+    Deliver("040001-040002",
+            Script({"INSERT INTO TProva VALUES (2)", "CREATE PROCEDURE PProva (n BIGINT) AS BEGIN END"}));
     run = AlignTo("040002");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.errors,
-                AllOf(StartsWith("scuola: Il database non è stato allineato.\nSez : S Ist : 2  "), HasText("MISSING")));
+    EXPECT_THAT(run.errors, HasText("scuola: Il database non è stato allineato.\nCompilazione PROCEDURE terminata "
+                                    "con ERRORE  Stored procedure: PPROVA\n  Param Name: N"));
     EXPECT_THAT(run.output, EndsWith(":   Operazione di allineamento TERMINATA con ERRORE.\n"));
     EXPECT_THAT(Versions(), ElementsAre("4.0.0", "4.0.1"));
     EXPECT_EQ(Count("TProva"), 2);
