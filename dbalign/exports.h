@@ -12,6 +12,13 @@ extern "C" {
 void alignDB(TZySQLConnection &connection, const QString &description, const QString &found, const QString &requested,
              const QString &code, int &result, const QString &deltaPath, const QString &logFolder);
 
+/// The same with no window at all, for a command line: each line of the log goes to the standard output too. Nobody is
+/// asked about the backup: the system log must tell of a recent one, or else `withoutBackup` lets the run go on
+/// regardless. When the result is -1, `reason` says what stopped the run.
+void alignDBUnattended(TZySQLConnection &connection, const QString &description, const QString &found,
+                       const QString &requested, const QString &code, bool withoutBackup, int &result, QString &reason,
+                       const QString &deltaPath, const QString &logFolder);
+
 // The recompiler: `Init`, `CompileProcedure` until it answers true, `CompileTrigger` likewise, and `Final`.
 
 void Init(TZySQLConnection &connection, int &status, QString &message);

@@ -1,5 +1,5 @@
 #include "platform/launch/module.h"
-#include "dbalign/engine/engine.h"
+#include "dbalign/engine/unattended.h"
 #include "dbalign/exports.h"
 #include "platform/controls/messages.h"
 
@@ -8,6 +8,12 @@ namespace {
 std::optional<TdmJalRecompile> dmJalRecompile;
 
 const QString noRecompiler = "Datamodule non instanziato.";
+
+AlignmentRequest RequestOf(const QString &description, const QString &found, const QString &requested,
+                           const QString &code, const QString &deltaPath, const QString &logFolder)
+{
+    return {description, found, requested, code, deltaPath.left(deltaPath.lastIndexOf('/') + 1), logFolder};
+}
 
 int RecompilerStatus()
 {
@@ -28,11 +34,28 @@ void alignDB(TZySQLConnection &connection, const QString &description, const QSt
 {
     result = -1;
     try {
-        const QString deltaFolder = deltaPath.left(deltaPath.lastIndexOf('/') + 1);
-        if (TdmJal(connection, {description, found, requested, code, deltaFolder, logFolder}).Run())
+        if (TdmJal(connection, RequestOf(description, found, requested, code, deltaPath, logFolder)).Run())
             result = 0;
     } catch (const std::exception &error) {
         ZyMessageBox(QString("E' necessario ri-avviare il programma: ") + error.what(), mbStop);
+    }
+}
+
+void alignDBUnattended(TZySQLConnection &connection, const QString &description, const QString &found,
+                       const QString &requested, const QString &code, bool withoutBackup, int &result, QString &reason,
+                       const QString &deltaPath, const QString &logFolder)
+{
+    result = -1;
+    reason.clear();
+    try {
+        UnattendedAlignment alignment(connection, RequestOf(description, found, requested, code, deltaPath, logFolder),
+                                      withoutBackup);
+        if (alignment.Run())
+            result = 0;
+        else
+            reason = QString(alignment.Failure()).replace("\r\n", "\n").replace('\r', '\n');
+    } catch (const std::exception &error) {
+        reason = QString::fromUtf8(error.what());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/controls/messages.h"
 #include "platform/db/query.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -20,6 +21,9 @@ QString OwnDatabasePath()
 
 QString AskPassword(const ConnectionSettings &settings)
 {
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        throw EZyException(QString("Senza finestre la password di %1 su %2 viene da ISC_PASSWORD, che manca.")
+                               .arg(settings.user, settings.database));
     const auto typed =
         InputQuery("Scuola", QString("Password di %1 su %2").arg(settings.user, settings.database), {}, true);
     if (!typed)

@@ -30,9 +30,14 @@ void RequireEndedAlignment(TZySQLConnection &connection, bool onScreen)
     if (state.isEmpty())
         return;
 
+    // An alignment that ended before its first script has left the data as they were.
+    const QString advice = state == "OFF-LINE"
+                               ? "Conviene ripetere l'allineamento prima di lavorare."
+                               : "Prima di lavorare conviene ripristinare il backup, correggere lo script e ripetere "
+                                 "l'allineamento.";
     const QString warning = QString("L'ultimo allineamento del database non è terminato: il suo stato è %1, e i dati "
-                                    "possono essere incompleti. Conviene ripetere l'allineamento prima di lavorare.")
-                                .arg(state);
+                                    "possono essere incompleti. %2")
+                                .arg(state, advice);
     if (!onScreen) {
         std::cerr << "scuola: " << warning.toStdString() << '\n';
         return;

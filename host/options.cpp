@@ -21,7 +21,8 @@ DatabaseKind KindNamed(const QString &name)
 Options ParseOptions(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.addOptions({QCommandLineOption("help"), QCommandLineOption("version")});
+    parser.addOptions(
+        {QCommandLineOption("help"), QCommandLineOption("version"), QCommandLineOption("without-backup")});
     for (const char *name : {"database", "user", "create", "align", "deltas", "logs"})
         parser.addOption({name, {}, "value"});
 
@@ -43,9 +44,12 @@ Options ParseOptions(const QStringList &arguments)
             Refuse("--create vuole anche --database.");
     }
     if (parser.isSet("align") || parser.isSet("deltas") || parser.isSet("logs")) {
-        options.align = {parser.value("align"), parser.value("deltas"), parser.value("logs")};
+        options.align = {parser.value("align"), parser.value("deltas"), parser.value("logs"),
+                         parser.isSet("without-backup")};
         if (options.align->version.isEmpty() || options.align->deltas.isEmpty() || options.align->logs.isEmpty())
             Refuse("--align, --deltas e --logs vanno dati insieme.");
+    } else if (parser.isSet("without-backup")) {
+        Refuse("--without-backup vale solo con --align.");
     }
     return options;
 }
@@ -60,9 +64,12 @@ Senza opzioni apre il database personale, e la prima volta vi crea una scuola di
   --database HOST[/PORTA]:PERCORSO  apre un database su un server
   --user NOME                       l'utente; la password viene da ISC_PASSWORD o viene chiesta
   --create example|empty            prima crea il database di --database, di esempio o vuoto
-  --align MMmmrr                    allinea il database a questa versione ed esce; vuole anche:
-    --deltas CARTELLA               dove sono i file delta
-    --logs CARTELLA                 dove scrivere il log
+  --align MMmmrr                    allinea il database a questa versione, senza finestre, ed esce con 0
+                                    solo se la raggiunge; il log va anche sull'uscita standard
+    --deltas CARTELLA               dove sono i file delta (obbligatoria con --align)
+    --logs CARTELLA                 dove scrivere il log (obbligatoria con --align)
+    --without-backup                allinea anche se il log di sistema non registra un backup manuale
+                                    delle ultime 13 ore
   --help                            mostra questo testo
   --version                         mostra la versione
 )";

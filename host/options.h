@@ -12,6 +12,7 @@ struct AlignmentOptions
     QString version;
     QString deltas;
     QString logs;
+    bool withoutBackup = false; ///< go on although the system log tells of no recent backup
 };
 
 /// What the command line asks for.

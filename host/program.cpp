@@ -30,8 +30,8 @@ int Work(const Options &options, bool onScreen)
     const std::unique_ptr<TZySQLConnection> connection = OpenDatabase(options);
     if (options.align) {
         LoadedModule module(alignmentDeliverable);
-        if (!AlignDatabase(module, *connection, *options.align))
-            throw EZyException("Il database non è stato allineato.");
+        if (QString reason; !AlignUnattended(module, *connection, *options.align, reason))
+            throw EZyException("Il database non è stato allineato.", reason);
         return Success;
     }
     RequireEndedAlignment(*connection, onScreen);
@@ -85,6 +85,12 @@ int RunProgram(int &argc, char *argv[])
         return Success;
     }
 
+    if (options.align) {
+        // Nobody watches it, and there may be no display to show a window on.
+        const QCoreApplication application(argc, argv);
+        QCoreApplication::setApplicationName("scuola");
+        return StartProgram(options, false);
+    }
     const QApplication application(argc, argv);
     QApplication::setApplicationName("scuola");
     SetUpAppearance();

@@ -1,6 +1,7 @@
 #include "dbalign/engine/engine.h"
 
 #include "dbalign/chain/versions.h"
+#include "dbalign/engine/backup_record.h"
 #include "dbalign/error_text.h"
 #include "dbalign/wizard/wizard.h"
 #include "platform/controls/cursor.h"
@@ -51,7 +52,8 @@ bool TdmJal::Run()
     if (!VersionsAreWellFormed())
         return false;
     if (!log.openLog(request)) {
-        ZyMessageBox(request.logFolder + " La directory per salvataggio LOG non esiste", mbStop);
+        failure = request.logFolder + " La directory per salvataggio LOG non esiste";
+        Tell(EZyException(failure));
         return false;
     }
 
@@ -59,33 +61,48 @@ bool TdmJal::Run()
     int code = -1;
     if (!youNeedToAlignDb(request.requested, request.found, verdict, code)) {
         log.SendErrToLog(verdict);
+        if (code != 0)
+            failure = verdict;
         return code == 0;
     }
     log.SendMsgToLog(verdict);
+    log.SendMsgToLog(QString("Versione START: %1  Versione END: %2  Codice database: %3")
+                         .arg(request.found, request.requested, request.Code()));
     return ShowModalUserDialog();
 }
 
 TdmJal::Outcome TdmJal::TakeOffLineAndAlign(bool withoutRecentBackup)
 {
     Outcome outcome = Outcome::Failed;
+    QString reason;
     try {
         setStatusDB(_OffLine);
         WaitForClientsToLeave();
-        if (tooMuchUsersOnRDBMS()) {
+        reason = tooMuchUsersOnRDBMS();
+        if (!reason.isEmpty()) {
+            log.SendErrToLog(reason);
+            outcome = Outcome::UsersAttached;
+        } else {
             if (withoutRecentBackup)
                 Scrive_DBLog_Forzatura(connection);
-            outcome = Alignment() ? Outcome::Aligned : Outcome::Failed;
-        } else {
-            outcome = Outcome::UsersAttached;
+            if (Alignment())
+                outcome = Outcome::Aligned;
         }
     } catch (const std::exception &error) {
-        log.SendErrToLog(ErrorText(error));
+        reason = ErrorText(error);
+        log.SendErrToLog(reason);
     }
     if (!scriptStarted)
         setStatusDB(_OnLine);
-    if (outcome == Outcome::Failed)
-        log.SendMsgToLog("Operazione di allineamento TERMINATA con ERRORE.");
+    if (outcome != Outcome::Aligned)
+        EndWithError(reason);
     return outcome;
+}
+
+void TdmJal::EndWithError(const QString &reason)
+{
+    NoteFailure(reason);
+    log.SendMsgToLog("Operazione di allineamento TERMINATA con ERRORE.");
 }
 
 void TdmJal::CloseWithNoError()
@@ -106,18 +123,29 @@ void TdmJal::Abort()
 
 bool TdmJal::ShowModalUserDialog()
 {
-    log.SendMsgToLog(QString("Versione START: %1  Versione END: %2  Codice database: %3")
-                         .arg(request.found, request.requested, request.Code()));
     wizard = CreateForm<TfmJalDialog>(QApplication::activeWindow(), *this);
     return wizard->ShowModal() == mrOk;
 }
 
-bool TdmJal::VersionsAreWellFormed() const
+void TdmJal::Tell(const EZyException &error)
+{
+    ShowMessageBox({.text = error.Message(), .icon = QMessageBox::Critical, .detail = error.Detail()});
+}
+
+void TdmJal::LogBackupAnswer()
+{
+    log.SendMsgToLog("Richiesta all'utente di eseguire l'operazione di BACKUP...");
+    log.SendMsgToLog("L'utente conferma di avere eseguito l'operazione di BACKUP");
+}
+
+bool TdmJal::VersionsAreWellFormed()
 {
     int code = 0;
     for (const QString &version : {request.found, request.requested}) {
-        if (QString message; !chekFormatVerWithoutPoint(version, message, code))
-            ZyMessageBox(message, mbStop);
+        if (QString message; !chekFormatVerWithoutPoint(version, message, code)) {
+            failure = failure.isEmpty() ? message : failure + '\n' + message;
+            Tell(EZyException(message));
+        }
     }
     return code == 0;
 }
@@ -128,23 +156,22 @@ void TdmJal::WaitForClientsToLeave()
         Repaint();
 }
 
-bool TdmJal::tooMuchUsersOnRDBMS()
+QString TdmJal::tooMuchUsersOnRDBMS()
 {
     const int users = getNumberUsers(connection);
     if (users > 0)
-        log.SendErrToLog(QString("%1 Utenti collegati").arg(users));
+        return QString("%1 Utenti collegati").arg(users);
     if (users < 0) {
-        log.SendErrToLog(QString("L'utente %1 non può vedere gli altri utenti collegati: l'allineamento va eseguito da "
-                                 "SYSDBA o dal proprietario del database")
-                             .arg(connection.Settings().user));
+        return QString("L'utente %1 non può vedere gli altri utenti collegati: l'allineamento va eseguito da SYSDBA o "
+                       "dal proprietario del database")
+            .arg(connection.Settings().user);
     }
-    return users == 0;
+    return {};
 }
 
 bool TdmJal::Alignment()
 {
-    log.SendMsgToLog("Richiesta all'utente di eseguire l'operazione di BACKUP...");
-    log.SendMsgToLog("L'utente conferma di avere eseguito l'operazione di BACKUP");
+    LogBackupAnswer();
     return execDbAlign();
 }
 
@@ -169,7 +196,7 @@ bool TdmJal::ApplyDelta(const QString &file)
     ++progress.files.current;
     progress.file = file;
     log.SendMsgToLog("File XML: " + file);
-    noteRow = 0; // until it is read, a note overwrites no other script's
+    noteRow.reset();
     statusText.clear();
     try {
         setSQLConnectionAndLoadQuery();
@@ -191,7 +218,7 @@ bool TdmJal::ApplyDelta(const QString &file)
 
 bool TdmJal::HaveToRecompileSP() const
 {
-    return wizard->CompileAfterEachDelta() || progress.files.current == progress.files.total;
+    return (wizard && wizard->CompileAfterEachDelta()) || progress.files.current == progress.files.total;
 }
 
 bool TdmJal::Compiling()
@@ -220,7 +247,7 @@ bool TdmJal::CompileAll(const QString &kind, bool (TdmJalRecompile::*step)(int &
     log.SendMsgToLog(statusText);
     if (!compiled) {
         log.SendMsgToLog(recompiler._getMessage());
-        setFailureNote(FailureNote(recompiler._getMessage()));
+        NoteFailure(recompiler._getMessage());
     }
     return compiled;
 }
@@ -229,7 +256,8 @@ void TdmJal::Repaint()
 {
     if (!nextRepaint.hasExpired())
         return;
-    wizard->ShowProgress();
+    if (wizard)
+        wizard->ShowProgress();
     // Clicks and keys are delivered too, and find every button disabled. Held back, they would act on the next page.
     QCoreApplication::processEvents();
     nextRepaint.setRemainingTime(timeBetweenRepaints);

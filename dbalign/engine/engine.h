@@ -13,7 +13,8 @@ class TfmJalDialog;
 enum TDbStatus { _OnLine = 1, _OffLine = 2, _Quiesc = 3, _Incons = 6 };
 
 /// One alignment, from the check of its versions to the closing of its wizard. The wizard decides when each stage
-/// runs; the stages log what goes wrong and answer whether they succeeded.
+/// runs; the stages log what goes wrong and answer whether they succeeded. A stage that fails ends the run: its log
+/// says so in its last line, and the note of the current version row says why.
 class TdmJal
 {
 public:
@@ -27,6 +28,8 @@ public:
     TZySQLConnection &connection;
     const AlignmentRequest request;
     const AlignmentProgress &Progress() const { return progress; }
+    /// What stopped the run, where it stopped; empty while nothing has.
+    const QString &Failure() const { return failure; }
 
     // The stages.
 
@@ -44,15 +47,25 @@ public:
     void Abort();
 
 protected:
-    /// Whether the wizard was closed after a successful run.
+    /// Runs the stages, and answers whether the database ends at the requested version. Here the wizard does, and the
+    /// answer is whether it was closed after a successful run.
     virtual bool ShowModalUserDialog();
+    /// Tells a person of a failure that the log cannot hold, or that needs her to know at once.
+    virtual void Tell(const EZyException &error);
+    /// How the question of the backup was answered, for the log, once nobody else is attached.
+    virtual void LogBackupAnswer();
+
+    /// The reason has been logged. Unless a note tells of an earlier failure, the note row tells of this one.
+    void EndWithError(const QString &reason);
+
+    AlignmentLog log;
 
 private:
     // engine.cpp
-    bool VersionsAreWellFormed() const;
+    bool VersionsAreWellFormed();
     void WaitForClientsToLeave();
-    /// True when it is safe to go on: nobody else is attached.
-    bool tooMuchUsersOnRDBMS();
+    /// Why it is not safe to go on; empty when nobody else is attached.
+    QString tooMuchUsersOnRDBMS();
     bool Alignment();
     bool execDbAlign();
     bool ApplyDelta(const QString &file);
@@ -66,9 +79,11 @@ private:
     void setFileHandlingInfo(const QString &label, int done, int total);
 
     // file_preparation.cpp
-    bool getDeltaSqlFiles();
+    /// Why the chain cannot run; empty when it is ready.
+    QString getDeltaSqlFiles();
     QStringList DeltaFilesIn(const QString &folder, const QStringList &extensions) const;
-    bool IsUnbrokenChain(const QStringList &candidates);
+    /// The first gap or overlap of the chain; empty when it has none. Every joint is logged.
+    QString BreakInChain(const QStringList &candidates);
 
     // script_execution.cpp
     bool Exec_DeltaSqlFile(const QString &file);
@@ -77,8 +92,11 @@ private:
     void ZyDBCommit(const QString &marker);
     /// Tells the log and the note row why the script stopped.
     void RecordFailure(const QString &reason);
+    /// Tells the note row why the run stopped, unless it tells of an earlier failure already.
+    void NoteFailure(const QString &reason);
+    QString Located(const QString &reason) const;
     QString FailureNote(const QString &reason) const;
-    void setFailureNote(const QString &note);
+    void WriteNote(const QString &note);
     void openCloseSqlConnection();
 
     // records.cpp
@@ -88,16 +106,16 @@ private:
     bool setDBVerEnd(const QString &from, const QString &to);
     bool setStatusDB(TDbStatus status);
 
-    AlignmentLog log;
     TdmJalRecompile recompiler;
     std::unique_ptr<TfmJalDialog> wizard;
 
     QStringList files;
     AlignmentProgress progress;
     QDeadlineTimer nextRepaint;
-    /// The version row that was current when the script started: all its notes go there.
-    int noteRow = 0;
+    /// The version row that was current when the script started: all its notes go there. Read when first needed.
+    std::optional<int> noteRow;
     /// Where the script has got to, for its notes: the section, and the statement within it.
     QString statusText;
     bool scriptStarted = false;
+    QString failure;
 };

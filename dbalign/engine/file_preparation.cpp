@@ -10,18 +10,22 @@
 bool TdmJal::loadAndVerifyDeltaSqlFile()
 {
     const WaitCursor busy;
+    QString fault;
     try {
-        if (!getDeltaSqlFiles())
-            return false;
+        fault = getDeltaSqlFiles();
     } catch (const std::exception &error) {
-        log.SendErrToLog(ErrorText(error));
+        fault = ErrorText(error);
+        log.SendErrToLog(fault);
+    }
+    if (!fault.isEmpty()) {
+        EndWithError(fault);
         return false;
     }
     progress = {.files = {1, static_cast<int>(files.size())}, .file = files.first()};
     return true;
 }
 
-bool TdmJal::getDeltaSqlFiles()
+QString TdmJal::getDeltaSqlFiles()
 {
     const QString work = request.WorkingFolder();
     const QStringList bothKinds = {scriptExtension, archiveExtension};
@@ -32,8 +36,8 @@ bool TdmJal::getDeltaSqlFiles()
 
     QStringList delivered = DeltaFilesIn(request.deltaFolder, bothKinds);
     KeepUsableFiles(delivered, request.found, request.requested, request.Code());
-    if (!IsUnbrokenChain(delivered))
-        return false;
+    if (QString gap = BreakInChain(delivered); !gap.isEmpty())
+        return gap;
 
     copySQLDeltaFileOnTmpDir(work, delivered, ChoreShownAs("Copia file"));
     unZipAllDeltaSQLZipFile(ArchivePassword(), work, DeltaFilesIn(work, {archiveExtension}),
@@ -41,7 +45,7 @@ bool TdmJal::getDeltaSqlFiles()
 
     // An archive's name is only a promise of what it holds.
     files = DeltaFilesIn(work, {scriptExtension});
-    return IsUnbrokenChain(files);
+    return BreakInChain(files);
 }
 
 QStringList TdmJal::DeltaFilesIn(const QString &folder, const QStringList &extensions) const
@@ -52,15 +56,18 @@ QStringList TdmJal::DeltaFilesIn(const QString &folder, const QStringList &exten
     return found;
 }
 
-bool TdmJal::IsUnbrokenChain(const QStringList &candidates)
+QString TdmJal::BreakInChain(const QStringList &candidates)
 {
     log.SendMsgToLog("Controllo lista file Delta Sql.");
-    const std::vector<ChainJoint> joints = CheckChain(candidates, request.found, request.requested);
-    for (const ChainJoint &joint : joints) {
-        if (joint.holds)
+    QString gap;
+    for (const ChainJoint &joint : CheckChain(candidates, request.found, request.requested)) {
+        if (joint.holds) {
             log.SendMsgToLog(joint.text);
-        else
+        } else {
             log.SendErrToLog(joint.text);
+            if (gap.isEmpty())
+                gap = joint.text.trimmed();
+        }
     }
-    return std::ranges::all_of(joints, &ChainJoint::holds);
+    return gap;
 }

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <iostream>
+
 bool AlignmentLog::openLog(const AlignmentRequest &request)
 {
     if (!QFileInfo(request.logFolder).isDir())
@@ -27,7 +29,10 @@ void AlignmentLog::addLog(const QString &message)
 {
     const QString oneLine = QString(message).remove('\r').replace('\n', ' ');
     const QString now = QDateTime::currentDateTime().toString(Qt::ISODate).replace('T', ' ');
-    file.write((now + ":   " + oneLine + "\r\n").toUtf8());
+    const QByteArray line = (now + ":   " + oneLine).toUtf8();
+    file.write(line + "\r\n");
+    if (echo)
+        std::cout << line.constData() << '\n';
     if (nextFlush.hasExpired())
         Flush();
 }
@@ -35,5 +40,7 @@ void AlignmentLog::addLog(const QString &message)
 void AlignmentLog::Flush()
 {
     file.flush();
+    if (echo)
+        std::cout.flush();
     nextFlush.setRemainingTime(std::chrono::milliseconds(250));
 }

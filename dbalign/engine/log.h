@@ -12,6 +12,8 @@ public:
     /// False when the log folder does not exist; raises when the file cannot be created there.
     bool openLog(const AlignmentRequest &request);
     void closeLog() { file.close(); }
+    /// For a run that nobody watches but a terminal, or whatever started it.
+    void AlsoToStandardOutput() { echo = true; }
 
     /// These two write through at once, so that the log survives the program.
     void SendMsgToLog(const QString &message);
@@ -24,5 +26,6 @@ private:
     void Flush();
 
     QFile file;
+    bool echo = false;
     QDeadlineTimer nextFlush;
 };

@@ -2,7 +2,6 @@
 
 #include "dbalign/chain/versions.h"
 #include "dbalign/error_text.h"
-#include "platform/controls/messages.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
@@ -13,11 +12,6 @@ const auto quUpdate_TYVer = "UPDATE TYVer_Versione SET sYVerNote = :sYVerNote WH
 
 const QHash<TDbStatus, QString> statusNames = {
     {_OnLine, "ON-LINE"}, {_OffLine, "OFF-LINE"}, {_Quiesc, "QUIESCENTE"}, {_Incons, "INCONSISTENTE"}};
-
-void ShowFailure(const EZyException &error)
-{
-    ShowMessageBox({.text = error.Message(), .icon = QMessageBox::Critical, .detail = error.Detail()});
-}
 
 } // namespace
 
@@ -36,7 +30,9 @@ int TdmJal::getLastId_TYVer()
 
 void TdmJal::setLastSqlStatementOn_TYver(const QString &note)
 {
-    Execute(connection, quUpdate_TYVer, {{"sYVerNote", note}, {"iYVerId", noteRow}});
+    if (!noteRow)
+        noteRow = getLastId_TYVer();
+    Execute(connection, quUpdate_TYVer, {{"sYVerNote", note}, {"iYVerId", *noteRow}});
 }
 
 bool TdmJal::setDBVerEnd(const QString &from, const QString &to)
@@ -61,8 +57,9 @@ bool TdmJal::setDBVerEnd(const QString &from, const QString &to)
         return true;
     } catch (const EZyException &error) {
         log.SendErrToLog(ErrorText(error));
-        setLastSqlStatementOn_TYver("dmJal.setDBVerEnd(sVerEnd:string): " + ErrorText(error));
-        ShowFailure(error);
+        failure = ErrorText(error);
+        WriteNote("dmJal.setDBVerEnd(sVerEnd:string): " + failure);
+        Tell(error);
         return false;
     }
 }
@@ -79,7 +76,7 @@ bool TdmJal::setStatusDB(TDbStatus status)
         return true;
     } catch (const EZyException &error) {
         log.SendErrToLog(ErrorText(error));
-        ShowFailure(error);
+        Tell(error);
         return false;
     }
 }

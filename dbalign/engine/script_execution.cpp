@@ -74,32 +74,48 @@ bool TdmJal::RunStatement(const QString &sql, const TXMLSqlStatementType &statem
     return true;
 }
 
+/// The note claims the new connection only once it is open: if it cannot be opened, and the failure cannot be noted
+/// either, the note still says where the run stopped.
 void TdmJal::ZyDBCommit(const QString &marker)
 {
-    setLastSqlStatementOn_TYver(statusText + ' ' + marker.toUpper() + " OK");
+    const QString note = statusText + ' ' + marker.toUpper();
+    setLastSqlStatementOn_TYver(note);
     openCloseSqlConnection();
+    setLastSqlStatementOn_TYver(note + " OK");
+}
+
+QString TdmJal::Located(const QString &reason) const
+{
+    return statusText.isEmpty() ? reason : statusText + "  " + reason;
 }
 
 QString TdmJal::FailureNote(const QString &reason) const
 {
-    return CutToErrorNote("ERROR  " + (statusText.isEmpty() ? reason : statusText + "  " + reason));
+    return CutToErrorNote("ERROR  " + Located(reason));
 }
 
 /// The log first: the database may be what has failed.
 void TdmJal::RecordFailure(const QString &reason)
 {
-    const QString note = FailureNote(reason);
-    log.SendErrToLog(note);
-    setFailureNote(note);
+    log.SendErrToLog(FailureNote(reason));
+    NoteFailure(reason);
+}
+
+void TdmJal::NoteFailure(const QString &reason)
+{
+    if (!failure.isEmpty())
+        return;
+    failure = Located(reason);
+    WriteNote(FailureNote(reason));
 }
 
 /// Without a connection the note is lost, and the log says so.
-void TdmJal::setFailureNote(const QString &note)
+void TdmJal::WriteNote(const QString &note)
 {
     try {
         setLastSqlStatementOn_TYver(note);
     } catch (const std::exception &error) {
-        log.SendErrToLog(ErrorText(error));
+        log.SendErrToLog("La nota non è stata scritta in TYVer_Versione: " + ErrorText(error));
     }
 }
 

@@ -190,11 +190,12 @@ void TfmJalDialog::goBackward()
     setGuiStatus(status == fjldGuiAlignActivity ? fjldGuiAlignWarning_UnCheked : fjldGuiAlignInfo);
 }
 
+/// After a failure the log has ended already, saying why: leaving is no longer the user's abort.
 void TfmJalDialog::buAbortClick()
 {
     if (status == fjldGuiEnd)
         engine.CloseWithNoError();
-    else if (status == fjldGuiError)
+    else if (status == fjldGuiError || status == fjldGuiDeltaSqlErr || status == fjldGuiTooMuchUsers)
         engine.CloseWithError();
     else
         engine.Abort();

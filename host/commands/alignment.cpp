@@ -172,6 +172,16 @@ bool AlignDatabase(LoadedModule &module, TZySQLConnection &connection, const Ali
     return result == 0;
 }
 
+bool AlignUnattended(LoadedModule &module, TZySQLConnection &connection, const AlignmentOptions &options,
+                     QString &reason)
+{
+    int result = -1;
+    module.Export<decltype(alignDBUnattended)>("alignDBUnattended")(
+        connection, "Scuola", DatabaseVersion(connection), options.version, "JX", options.withoutBackup, result, reason,
+        WithSeparator(options.deltas), WithSeparator(options.logs));
+    return result == 0;
+}
+
 void OfferAlignment(MainWindow &window)
 {
     LoadedModule &module = window.Load(alignmentDeliverable);

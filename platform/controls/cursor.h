@@ -10,13 +10,26 @@
 
 class QProgressDialog;
 
-/// Shows a mouse cursor until the end of the scope, then the one before.
+/// Shows a mouse cursor until the end of the scope, then the one before. A program without windows has no cursor, and
+/// the work that would show one runs there too.
 class ScopedCursor
 {
 public:
-    [[nodiscard]] explicit ScopedCursor(Qt::CursorShape shape) { QGuiApplication::setOverrideCursor(shape); }
-    ~ScopedCursor() { QGuiApplication::restoreOverrideCursor(); }
+    [[nodiscard]] explicit ScopedCursor(Qt::CursorShape shape)
+        : shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (shown)
+            QGuiApplication::setOverrideCursor(shape);
+    }
+    ~ScopedCursor()
+    {
+        if (shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
     Q_DISABLE_COPY_MOVE(ScopedCursor)
+
+private:
+    const bool shown;
 };
 
 /// The hourglass, for long work.

@@ -6,6 +6,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include <iostream>
+
 QWidget *FrontWindow()
 {
     QWidget *modal = QApplication::activeModalWidget();
@@ -46,12 +48,24 @@ MessageBox BoxFor(const QString &text, MessageFlags flags)
     }
 }
 
+/// A program without windows has nobody to answer: it says the text on stderr, and takes a question as refused.
+ModalResult WithoutWindows(const QString &text, const MessageBox &message)
+{
+    std::cerr << "scuola: " << text.toStdString() << '\n';
+    if (!message.detail.isEmpty())
+        std::cerr << message.detail.toStdString() << '\n';
+    return message.buttons.testFlag(QMessageBox::No) ? mrNo : mrOk;
+}
+
 } // namespace
 
 ModalResult ShowMessageBox(const MessageBox &message)
 {
-    const ScopedCursor pointer(Qt::ArrowCursor);
     const QString text = QString(message.text).replace("\r\n", "\n").replace('\r', '\n');
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return WithoutWindows(text, message);
+
+    const ScopedCursor pointer(Qt::ArrowCursor);
     QMessageBox box(message.icon, message.title.value_or(TitleFor(message.icon)), text, message.buttons, FrontWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(message.defaultButton);

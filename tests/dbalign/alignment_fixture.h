@@ -3,6 +3,16 @@
 #include "dbalign/wizard/wizard.h"
 #include "tests/support/window_test.h"
 
+MATCHER_P(StartsWith, start, "")
+{
+    return QString(arg).startsWith(start);
+}
+
+MATCHER_P(EndsWith, end, "")
+{
+    return QString(arg).endsWith(end);
+}
+
 /// The example school, with an empty delta folder and an empty log folder beside it.
 class Alignment : public WindowTest
 {

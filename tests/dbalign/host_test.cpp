@@ -1,4 +1,5 @@
 #include "host/main_window.h"
+#include "tests/dbalign/alignment_fixture.h"
 #include "tests/support/clerk.h"
 #include "tests/support/database_test.h"
 
@@ -7,6 +8,9 @@
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
+
+using testing::AllOf;
+using testing::ElementsAre;
 
 namespace {
 
@@ -19,7 +23,38 @@ protected:
     Clerk clerk{window};
 };
 
-using AlignmentOption = DatabaseTest;
+/// The real program, with no display to show a window on and nobody to answer one.
+class AlignmentOption : public Alignment
+{
+protected:
+    struct Outcome
+    {
+        int exitCode = -1;
+        QString output;
+        QString errors;
+    };
+
+    Outcome AlignFromCommandLine(const QStringList &arguments)
+    {
+        connection.Close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationDirPath() + "/scuola",
+                      QStringList{"--database", connection.Settings().database} + arguments);
+        EXPECT_TRUE(program.waitForFinished(120'000));
+        return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+    }
+
+    Outcome AlignTo(const QString &version, const QStringList &more = {})
+    {
+        return AlignFromCommandLine(QStringList{"--align", version, "--deltas", deltas, "--logs", logs} + more);
+    }
+
+    int Forced() { return Count("TYLog WHERE sYLogActCod = 'NOBCK_FORCE'"); }
+};
 
 } // namespace
 
@@ -81,13 +116,45 @@ TEST_F(AlignmentCommands, KeepTheUserFromTheMenusWhileRecompiling)
 
 TEST_F(AlignmentOption, ExitsWithZeroOnlyIfTheDatabaseIsAtThatVersion)
 {
-    connection.Close();
-    const auto exitCode = [&](const QStringList &arguments) {
-        return QProcess::execute(QCoreApplication::applicationDirPath() + "/scuola",
-                                 QStringList{"--database", connection.Settings().database, "--deltas", folder.path()} +
-                                     arguments);
-    };
-    EXPECT_EQ(exitCode({"--align", "040000", "--logs", folder.path()}), 0);
-    EXPECT_EQ(exitCode({"--align", "030000", "--logs", folder.path()}), 1);
-    EXPECT_EQ(exitCode({"--align", "040000"}), 2);
+    EXPECT_EQ(AlignTo("040000").exitCode, 0);
+    EXPECT_EQ(AlignTo("030000").exitCode, 1);
+    EXPECT_EQ(AlignFromCommandLine({"--align", "040000", "--deltas", deltas}).exitCode, 2);
+    EXPECT_EQ(AlignFromCommandLine({"--without-backup"}).exitCode, 2);
+}
+
+TEST_F(AlignmentOption, RunsToItsEndUnattendedAndSaysWhyItStopped)
+{
+    Deliver("040000-040001", Script({"CREATE TABLE TProva (i INTEGER)", "INSERT INTO TProva VALUES (1)"}));
+
+    LogBackup(20 * 60);
+    Outcome run = AlignTo("040001");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.errors, AllOf(HasText("Il database non è stato allineato."), HasText("0 giorni, 20 ore"),
+                                  HasText("--without-backup")));
+    EXPECT_THAT(run.output, EndsWith("TERMINATA con ERRORE.\n"));
+    EXPECT_EQ(Count("rdb$relations WHERE rdb$relation_name = 'TPROVA'"), 0);
+
+    run = AlignTo("040001", {"--without-backup"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    EXPECT_THAT(run.output, AllOf(HasText("--without-backup"), HasText(":   Sez : S Ist : 2  OK\n"),
+                                  EndsWith(":   Stato DB: ON-LINE\n")));
+    EXPECT_THAT(Versions(), ElementsAre("4.0.0", "4.0.1"));
+    EXPECT_EQ(Count("TProva"), 1);
+    EXPECT_EQ(Forced(), 1);
+
+    // The system log's recent backup is answer enough. The recompiler's message, which has no window to open, goes
+    // to stderr too.
+    LogBackup(10);
+    Deliver("040001-040002",
+            Script({"INSERT INTO TProva VALUES (2)", "CREATE PROCEDURE PProva (n BIGINT) AS BEGIN END"}));
+    run = AlignTo("040002");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.errors, HasText("scuola: Il database non è stato allineato.\nCompilazione PROCEDURE terminata "
+                                    "con ERRORE  Stored procedure: PPROVA\n  Param Name: N"));
+    EXPECT_THAT(run.output, EndsWith(":   Operazione di allineamento TERMINATA con ERRORE.\n"));
+    EXPECT_THAT(Versions(), ElementsAre("4.0.0", "4.0.1"));
+    EXPECT_EQ(Count("TProva"), 2);
+    EXPECT_EQ(Forced(), 1);
+    EXPECT_EQ(Status(), 3);
 }

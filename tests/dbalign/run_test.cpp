@@ -16,16 +16,6 @@ using testing::Not;
 
 namespace {
 
-MATCHER_P(StartsWith, start, "")
-{
-    return QString(arg).startsWith(start);
-}
-
-MATCHER_P(EndsWith, end, "")
-{
-    return QString(arg).endsWith(end);
-}
-
 const QString createTable = "CREATE TABLE TProva (i INTEGER)";
 
 QStringList Inserts(int count)
@@ -226,6 +216,10 @@ const Fault faults[] = {
      "Compilazione PROCEDURE terminata con ERRORE\nStored procedure: PPROVA",
      "ERROR  Compilazione PROCEDURE terminata con ERRORE  Stored procedure: PPROVA",
      "Param Name: N\n  Type: 16"},
+    {"CommitBetweenStatementsOnOneLine",
+     {createTable, "INSERT INTO TProva VALUES (1); COMMIT; INSERT INTO TProva VALUES (2);"},
+     "ERROR: ERROR  Sez : S Ist : 2  Dynamic SQL Error SQL error code = -104 Token unknown - line 1, column 32 COMMIT",
+     "ERROR  Sez : S Ist : 2  Dynamic SQL Error"},
     {"VersionRowRefused",
      {"ALTER TABLE TYVer_Versione ADD CHECK (iYVerRel = 0)"},
      "Versione DB:    040001",
@@ -235,24 +229,37 @@ const Fault faults[] = {
 
 INSTANTIATE_TEST_SUITE_P(, FaultyDelta, testing::ValuesIn(faults), [](const auto &each) { return each.param.name; });
 
-TEST_F(Alignment, RecordsWhyItCouldNotOpenTheConnectionAgain)
+class RefusedReconnection : public Alignment, public testing::WithParamInterface<int>
 {
-    // The trigger turns away the first session after it, that of the marker, and then lets the note in.
-    Deliver("040000-040001", Script({"CREATE SEQUENCE G_Prova", "CREATE EXCEPTION E_Prova 'Collegamento rifiutato'",
-                                     "SET TERM ^ ;\nCREATE TRIGGER T_Prova ON CONNECT AS BEGIN\n"
-                                     "  IF (GEN_ID(G_Prova, 1) = 1) THEN EXCEPTION E_Prova;\nEND^\nSET TERM ; ^\n"
-                                     "ZYDBCOMMIT",
-                                     createTable}));
+};
+
+TEST_P(RefusedReconnection, RecordsWhyItCouldNotOpenTheConnectionAgain)
+{
+    // The trigger turns away the first sessions after it: that of the marker, and maybe that of the failure's note.
+    Deliver("040000-040001",
+            Script({"CREATE SEQUENCE G_Prova", "CREATE EXCEPTION E_Prova 'Collegamento rifiutato'",
+                    QString("SET TERM ^ ;\nCREATE TRIGGER T_Prova ON CONNECT AS BEGIN\n"
+                            "  IF (GEN_ID(G_Prova, 1) <= %1) THEN EXCEPTION E_Prova;\nEND^\nSET TERM ; ^\n"
+                            "ZYDBCOMMIT")
+                        .arg(GetParam()),
+                    createTable}));
     EXPECT_EQ(AlignUntil(fjldGuiError), -1);
-    const QString note = "ERROR  Sez : S Ist : 3  ";
-    EXPECT_THAT(Stored("SELECT sYVerNote FROM TYVer_Versione").toString(),
-                AllOf(StartsWith(note), HasText("Collegamento rifiutato")));
+    const QString failure = "ERROR  Sez : S Ist : 3  ";
+    const QString note = Stored("SELECT sYVerNote FROM TYVer_Versione").toString();
+    if (GetParam() == 1)
+        EXPECT_THAT(note, AllOf(StartsWith(failure), HasText("Collegamento rifiutato")));
+    else
+        EXPECT_EQ(note, "Sez : S Ist : 3 ZYDBCOMMIT");
     EXPECT_THAT(Log(),
-                AllOf(HasText("ERROR: " + note), EndsWith("\nOperazione di allineamento TERMINATA con ERRORE.\n")));
+                AllOf(HasText("ERROR: " + failure), EndsWith("\nOperazione di allineamento TERMINATA con ERRORE.\n")));
+    EXPECT_EQ(Log().contains("ERROR: La nota non è stata scritta in TYVer_Versione: "), GetParam() == 2) << Log();
     EXPECT_EQ(Count("rdb$relations WHERE rdb$relation_name = 'TPROVA'"), 0);
     EXPECT_THAT(Versions(), ElementsAre("4.0.0"));
     EXPECT_EQ(Status(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(, RefusedReconnection, testing::Values(1, 2),
+                         [](const auto &each) { return each.param == 1 ? "Once" : "AlsoForTheNote"; });
 
 TEST_F(Alignment, PutsTheDatabaseBackOnLineIfTheFirstScriptCannotBeRead)
 {
@@ -365,8 +372,10 @@ TEST_F(AlignmentOnAServer, WaitsUntilTheOthersHaveLeft)
 {
     maria.Open();
     EXPECT_EQ(AlignUntil(fjldGuiTooMuchUsers), -1);
-    EXPECT_THAT(Log(), HasText("Stato DB: OFF-LINE\nERROR: 1 Utenti collegati\nStato DB: ON-LINE\n"));
+    EXPECT_THAT(Log(), EndsWith("Stato DB: OFF-LINE\nERROR: 1 Utenti collegati\nStato DB: ON-LINE\n"
+                                "Operazione di allineamento TERMINATA con ERRORE.\n"));
     EXPECT_EQ(SelectValue(maria, "SELECT iYAdsId FROM TYCon_Conect"), 1);
+    EXPECT_EQ(SelectValue(maria, "SELECT sYVerNote FROM TYVer_Versione"), "ERROR  1 Utenti collegati");
 
     maria.Close();
     EXPECT_EQ(AlignUntil(fjldGuiEnd), 0);

@@ -94,13 +94,17 @@ TEST_F(Alignment, RefusesAChainThatIsNotWhole)
 {
     const auto expectRefusal = [&](const QString &reason) {
         EXPECT_EQ(AlignUntil(fjldGuiDeltaSqlErr, "040003"), -1);
-        EXPECT_THAT(Log(), HasText("ERROR: " + reason));
+        EXPECT_THAT(Log(), AllOf(HasText("ERROR: " + reason), Not(HasText("dall' utente")),
+                                 EndsWith("\nOperazione di allineamento TERMINATA con ERRORE.\n")));
+        EXPECT_THAT(Stored("SELECT sYVerNote FROM TYVer_Versione").toString().replace(deltas, ""),
+                    StartsWith("ERROR  " + reason.trimmed()));
     };
     expectRefusal("Non ci sono file Delta Sql per l'allineamento richiesto dalla versione: 040000 alla 040003");
 
     Deliver("040001-040002", Script({}));
     expectRefusal(" File DSQL_JX_040001-040002.ZIP NON ha la versione START richiesta: 040000");
-    expectRefusal(" File DSQL_JX_040001-040002.ZIP NON ha la versione END richiesta: 040003");
+    // Every joint is told, and the note names the first that fails.
+    EXPECT_THAT(Log(), HasText("ERROR:  File DSQL_JX_040001-040002.ZIP NON ha la versione END richiesta: 040003"));
 
     // From major version 4 a bare script does not count.
     QFile::remove(deltas + "DSQL_JX_040001-040002.ZIP");
@@ -126,8 +130,13 @@ TEST_F(Alignment, RefusesAnArchiveThatItCannotTrust)
 {
     const auto expectRefusal = [&](const QString &reason) {
         EXPECT_EQ(AlignUntil(fjldGuiDeltaSqlErr), -1);
-        EXPECT_THAT(Log(), AllOf(HasText("Impossible de-comprimere il file: Temp/DSQL_JX_040000-040001.ZIP"),
-                                 HasText(reason), Not(HasText("SEGRETA")), Not(HasText("ALTRA"))));
+        const QString failure = "unZipAllDeltaSQLZipFile(); Impossible de-comprimere il file: "
+                                "Temp/DSQL_JX_040000-040001.ZIP";
+        EXPECT_THAT(Log(), AllOf(HasText("ERROR: " + failure), HasText(reason), Not(HasText("SEGRETA")),
+                                 Not(HasText("ALTRA")), Not(HasText("dall' utente")),
+                                 EndsWith("\nOperazione di allineamento TERMINATA con ERRORE.\n")));
+        EXPECT_THAT(Stored("SELECT sYVerNote FROM TYVer_Versione").toString().replace(deltas, ""),
+                    AllOf(HasText("ERROR  " + failure), HasText(reason)));
         EXPECT_FALSE(QFile::exists(deltas + "Temp/DSQL_JX_040000-040001.XML"));
     };
     Deliver("040000-040001", Script({}), "../escaped.txt");
