@@ -75,10 +75,10 @@ CREATE TABLE TStcSex (
     iStcNewId  D_Key CONSTRAINT FK_StcSex_StcNew REFERENCES TStcNew
 );
 
-/* The civil status of a subject. */
+/* The civil status of a subject: one row at most. */
 CREATE TABLE TAnaStc (
     iAnaStcId  D_Key CONSTRAINT PK_AnaStc PRIMARY KEY,
-    iAnaId     D_Key CONSTRAINT FK_AnaStc_Ana REFERENCES TAna_Anagrafiche,
+    iAnaId     D_Key CONSTRAINT FK_AnaStc_Ana REFERENCES TAna_Anagrafiche CONSTRAINT UQ_AnaStc UNIQUE,
     iStcSexId  D_Key CONSTRAINT FK_AnaStc_StcSex REFERENCES TStcSex
 );
 
@@ -115,10 +115,10 @@ CREATE TABLE TPrfLegPrf (
     iLocked         D_Flag
 );
 
-/* The profession of a subject. The row is saved with the subject, also when none was chosen. */
+/* The profession of a subject: one row at most. The row is saved with the subject, also when none was chosen. */
 CREATE TABLE TAnaPrf (
     iAnaPrfId     D_Key CONSTRAINT PK_AnaPrf PRIMARY KEY,
-    iAnaId        D_Key CONSTRAINT FK_AnaPrf_Ana REFERENCES TAna_Anagrafiche,
+    iAnaId        D_Key CONSTRAINT FK_AnaPrf_Ana REFERENCES TAna_Anagrafiche CONSTRAINT UQ_AnaPrf UNIQUE,
     iPrfLegPrfId  D_OptionalKey CONSTRAINT FK_AnaPrf_PrfLegPrf REFERENCES TPrfLegPrf,
     dStart        D_Start
 );
@@ -146,10 +146,10 @@ CREATE TABLE TTsdLegTsd (
     iLocked       D_Flag
 );
 
-/* The study title of a subject. The row is saved with the subject, also when none was chosen. */
+/* The study title of a subject: one row at most. The row is saved with the subject, also when none was chosen. */
 CREATE TABLE TAnaTsd (
     iAnaTsdId     D_Key CONSTRAINT PK_AnaTsd PRIMARY KEY,
-    iAnaId        D_Key CONSTRAINT FK_AnaTsd_Ana REFERENCES TAna_Anagrafiche,
+    iAnaId        D_Key CONSTRAINT FK_AnaTsd_Ana REFERENCES TAna_Anagrafiche CONSTRAINT UQ_AnaTsd UNIQUE,
     iTsdLegTsdId  D_OptionalKey CONSTRAINT FK_AnaTsd_TsdLegTsd REFERENCES TTsdLegTsd,
     dStart        D_Start
 );

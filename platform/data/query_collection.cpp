@@ -88,7 +88,9 @@ void TZyQueryCollection::Post()
             }
             for (TZyQueryCollection *part : parts) {
                 Bookmark &bookmark = bookmarks[part] = part->GetBookmark();
-                if (written(part))
+                if (written(part) && part != this && mode == EditMode::Editing && part->mode == EditMode::Inserting)
+                    bookmark.key = part->WriteAbsentRow();
+                else if (written(part))
                     bookmark.key = part->WriteRow();
             }
         },
@@ -148,10 +150,13 @@ void TZyQueryCollection::Reread()
         part->OnUpdateRecord();
     for (TZyQueryCollection *part : parts) {
         const bool stored = part->mode == EditMode::Editing;
+        const bool absent = part != this && part->mode == EditMode::Inserting && mode == EditMode::Editing;
         const QVariantList asRead = stored ? part->RowAt(part->Position()).values : QVariantList();
         if (part->ReadAgainUnder(part->GetBookmark()) || !stored) {
             if (stored)
                 part->RebaseEdit(asRead);
+            else if (absent && !part->IsEmpty())
+                part->EditTheRowThatCame();
         } else {
             Cancel();
             throw EZyException("L'elemento è stato cancellato da un altro utente.");
@@ -220,6 +225,20 @@ void TZyQueryCollection::RebaseEdit(const QVariantList &asRead)
         if (buffer[column] == asRead[column])
             buffer[column] = stored[column];
     }
+    OnDataChange();
+}
+
+/// A companion that was to insert the record's first row finds one that another clerk has added: it edits that row
+/// instead, with what the clerk gave it.
+void TZyQueryCollection::EditTheRowThatCame()
+{
+    QVariantList typed = buffer;
+    buffer = RowAt(Position()).values;
+    for (qsizetype column = 0; column < typed.size() && column < buffer.size(); ++column) {
+        if (!typed[column].isNull())
+            buffer[column] = typed[column];
+    }
+    mode = EditMode::Editing;
     OnDataChange();
 }
 

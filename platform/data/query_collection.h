@@ -119,12 +119,14 @@ private:
     void RequireStillAbsent();
     void ExplainConflict(const EZyDatabaseError &error);
     QVariant WriteRow();
+    QVariant WriteAbsentRow();
     void DeleteRow();
     QVariant RunList(const QStringList &statements);
     TZyFieldValue EditedValues() const;
     void Run(const QString &sql, TZyFieldValue &values, const QString &table);
     QStringList ListOrDefault(const QStringList &list, StatementKind kind);
     void RebaseEdit(const QVariantList &asRead);
+    void EditTheRowThatCame();
 
     EditMode mode = EditMode::Browsing;
     QVariantList buffer;

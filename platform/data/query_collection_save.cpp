@@ -45,6 +45,19 @@ QVariant TZyQueryCollection::WriteRow()
     return GetBookmark().key;
 }
 
+/// For a companion whose list was empty when read. Two clerks who give the same record its first row at the same
+/// moment both find none; the database refuses the second, which then looks like any row changed meanwhile.
+QVariant TZyQueryCollection::WriteAbsentRow()
+{
+    try {
+        return WriteRow();
+    } catch (const EZyDatabaseError &error) {
+        if (error.GetReason() == EZyDatabaseError::Reason::Duplicate)
+            RefuseChangedRow(Connection(), 0, error.Detail());
+        throw;
+    }
+}
+
 void TZyQueryCollection::DeleteRow()
 {
     RequireRowAsRead();

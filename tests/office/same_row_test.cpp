@@ -6,12 +6,20 @@ using namespace example;
 
 namespace {
 
-/// Changes one field of a pupil's, in the frame given, and saves: the pupil, the frame, the edit, the text.
+/// Changes one field of a subject's, in the frame given, and saves: the category, the subject, the frame, the edit,
+/// the text.
 const Job changingAField("ChangingAField", [](Desk &desk, const QStringList &arguments) {
-    desk.OpenRegistry(pupils);
-    desk.GoTo(arguments[0].toInt());
-    desk.Enter(arguments[1]);
-    desk.clerk.Type(arguments[1] + '/' + arguments[2], arguments[3]);
+    desk.OpenRegistry(arguments[0]);
+    desk.GoTo(arguments[1].toInt());
+    desk.Enter(arguments[2]);
+    desk.clerk.Type(arguments[2] + '/' + arguments[3], arguments[4]);
+    desk.Save();
+});
+
+/// Changes a date of this school year's and saves: the edit, the text.
+const Job changingTheSchoolYear("ChangingTheSchoolYear", [](Desk &desk, const QStringList &arguments) {
+    desk.clerk.Open("Anni scolastici");
+    desk.clerk.Type(arguments[0], arguments[1]);
     desk.Save();
 });
 
@@ -23,10 +31,20 @@ struct Change
     QString text;
     QString colleaguesEdit;
     QString colleaguesText;
-    QString stored; ///< the SQL of what the row holds, for the pupil :id
+    QString stored; ///< the SQL of what the row holds, for the subject :id
     QString before;
     QString after;
+    int subject = person::neverEnrolled;
+    QString category = pupils;
 };
+
+const auto companionsSql = R"(
+    SELECT tsd.sTsdSDesc, prf.sPrfSDesc
+    FROM TAnaTsd anatsd JOIN TTsdLegTsd tlt ON tlt.iTsdLegTsdId = anatsd.iTsdLegTsdId
+    JOIN TTsd_TitoloStudi tsd ON tsd.iTsdId = tlt.iTsdId
+    JOIN TAnaPrf anaprf ON anaprf.iAnaId = anatsd.iAnaId JOIN TPrfLegPrf plp ON plp.iPrfLegPrfId = anaprf.iPrfLegPrfId
+    JOIN TPrf_Professioni prf ON prf.iPrfId = plp.iPrfId
+    WHERE anatsd.iAnaId = :id)";
 
 const Change changes[] = {
     {"frAnaSubject", "xdeNome", "LUCA MARIA", "xdeCognome", "VERDI ROSSI",
@@ -44,27 +62,40 @@ const Change changes[] = {
         JOIN TAnaPta pta ON pta.iAnaGptId = gpt.iAnaGptId
         WHERE gpt.iAnaId = :id)",
      "1|2", "2|2"},
+    // The place is read through its postal-code point, and written back as read.
+    {"frAnaAbt", "xdeIndi", "VIA ROMA 1", "xdcCitta", "IMOLA", R"(
+        SELECT abt.sAbtIndirizzo, srpc.sSrpcCodCata
+        FROM TAnaAbt anaabt JOIN TAbt_Abitaz abt ON abt.iAbtId = anaabt.iAbtId
+        JOIN TComCap comcap ON comcap.iComCapId = abt.iComCapId JOIN TSrpc srpc ON srpc.iSrpcId = comcap.iSrpcId
+        WHERE anaabt.iAnaId = :id)",
+     "VIA NUOVA 2|E289", "VIA ROMA 1|E289"},
+    // The state is read from the states' table; both clerks change the same citizenship.
+    {"frQreAnaCitt", "xdlCittadinanza", "ALBANIA", "xdlCittadinanza", "FRANCIA",
+     "SELECT sStaLDesc FROM TAnaCitt JOIN TSta_Stati USING (iStaId) WHERE iAnaId = :id", "FRANCIA", "ALBANIA",
+     person::bornAbroad},
+    // The study title and the profession are read through the tables of their categories.
+    {"frAnaSubject", "xdlTsd", "DIPLOMA", "xdlTsd", "DOTTORATO", companionsSql, "DOTTORATO DI RICERCA|IMPIEGATO",
+     "DIPLOMA|IMPIEGATO", person::mother, "GENITORI"},
+    {"frAnaSubject", "xdlPrf", "INSEGNANTE", "xdlPrf", "ARTIGIANO", companionsSql, "DIPLOMA|ARTIGIANO",
+     "DIPLOMA|INSEGNANTE", person::mother, "GENITORI"},
 };
 
 class SameRow : public OfficeTest
 {
 protected:
-    void Open(const Change &change, int pupil = person::neverEnrolled)
+    void Open(const Change &change)
     {
-        desk.OpenRegistry(pupils);
-        desk.GoTo(pupil);
+        desk.OpenRegistry(change.category);
+        desk.GoTo(change.subject);
         desk.Enter(change.frame);
     }
 
-    QString Stored(const Change &change, int pupil = person::neverEnrolled)
-    {
-        return StoredRows(change.stored, {{"id", pupil}}).join('\n');
-    }
+    QString Stored(const Change &change) { return StoredRows(change.stored, {{"id", change.subject}}).join('\n'); }
 
     void ColleagueChanges(const Change &change)
     {
-        const QStringList arguments{QString::number(person::neverEnrolled), change.frame, change.colleaguesEdit,
-                                    change.colleaguesText};
+        const QStringList arguments{change.category, QString::number(change.subject), change.frame,
+                                    change.colleaguesEdit, change.colleaguesText};
         Colleague(changingAField, paolo, arguments).Finish();
     }
 
@@ -88,12 +119,59 @@ TEST_F(SameRow, WhatAColleagueSavedMeanwhileIsNotUndoneAndIsKeptAfterF5)
         EXPECT_EQ(Stored(change), change.before);
         EXPECT_THAT(clerk.Text(change.edit), HasText(change.text.toUpper()));
 
+        // Where both changed the same field, hers is what she sees.
         clerk.Key("F5");
-        EXPECT_THAT(clerk.Text(change.colleaguesEdit), HasText(change.colleaguesText.toUpper()));
+        const QString &kept = change.edit == change.colleaguesEdit ? change.text : change.colleaguesText;
+        EXPECT_THAT(clerk.Text(change.colleaguesEdit), HasText(kept.toUpper()));
         desk.Save();
         EXPECT_EQ(Stored(change), change.after);
         clerk.CloseForm();
     }
+}
+
+TEST_F(SameRow, AColleaguesEndOfTheSchoolYearIsNotUndoneThroughTheView)
+{
+    const auto stored = [&] {
+        return StoredRows("SELECT dAnsInizio, dAnsFine FROM TAns_AnniScolast WHERE iAnsValore = 2026").join('\n');
+    };
+    const QString before = stored();
+    clerk.Open("Anni scolastici");
+    clerk.Type("xddStart", "14/09/2026");
+    Colleague(changingTheSchoolYear, paolo, {"xddEnd", "09/06/2027"}).Finish();
+    ASSERT_NE(stored(), before);
+
+    clerk.Expect("L'elemento è stato modificato da un altro utente: premere F5 per rileggerlo.");
+    desk.Save();
+    EXPECT_EQ(stored().section('|', 1), "09/06/2027");
+    clerk.Key("F5");
+    desk.Save();
+    EXPECT_EQ(stored(), "14/09/2026|09/06/2027");
+}
+
+TEST_F(SameRow, AStudyTitleThatTwoGiveAtOnceIsStoredOnce)
+{
+    const auto titles = [&] {
+        return StoredRows(R"(
+            SELECT tsd.sTsdSDesc
+            FROM TAnaTsd anatsd JOIN TTsdLegTsd tlt ON tlt.iTsdLegTsdId = anatsd.iTsdLegTsdId
+            JOIN TTsd_TitoloStudi tsd ON tsd.iTsdId = tlt.iTsdId
+            WHERE anatsd.iAnaId = :id)",
+                          {{"id", person::neverEnrolled}});
+    };
+    ASSERT_THAT(titles(), testing::IsEmpty());
+    desk.OpenRegistry(pupils);
+    desk.GoTo(person::neverEnrolled);
+    clerk.Type("frAnaSubject/xdlTsd", "LAUREA");
+    Colleague(changingAField, paolo,
+              {pupils, QString::number(person::neverEnrolled), "frAnaSubject", "xdlTsd", "DOTTORATO"})
+        .Finish();
+
+    clerk.Expect("L'elemento è stato modificato da un altro utente: premere F5 per rileggerlo.");
+    desk.Save();
+    EXPECT_THAT(titles(), testing::ElementsAre("DOTTORATO DI RICERCA"));
+    clerk.Key("F5");
+    desk.Save();
+    EXPECT_THAT(titles(), testing::ElementsAre("LAUREA"));
 }
 
 TEST_F(SameRow, WhatAColleagueChangedMeanwhileIsNotDeleted)
