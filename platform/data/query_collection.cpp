@@ -1,5 +1,6 @@
 #include "platform/data/query_collection.h"
 
+#include "platform/data/landing.h"
 #include "platform/db/transaction.h"
 
 #include <ranges>
@@ -74,9 +75,9 @@ void TZyQueryCollection::Post()
                 part->ExplainConflict(error);
         }
     };
-    AtomicallyAsRead(
+    const bool answerLost = SaveSurvivingLostAnswer(
         Connection(),
-        [&] {
+        [&](LandingEvidence &evidence) {
             // All of them before anything is written, so that nothing of this very save looks like another clerk's
             // work.
             for (TZyQueryCollection *part : parts) {
@@ -92,6 +93,11 @@ void TZyQueryCollection::Post()
                     bookmark.key = part->WriteAbsentRow();
                 else if (written(part))
                     bookmark.key = part->WriteRow();
+                if (written(part)) {
+                    const auto kind = part->mode == EditMode::Inserting ? LandingEvidence::Kind::Inserted
+                                                                        : LandingEvidence::Kind::Written;
+                    evidence.Add(kind, part->Key().table, part->Key().column, bookmark.key);
+                }
             }
         },
         explained);
@@ -110,6 +116,8 @@ void TZyQueryCollection::Post()
         }
         RunAll(readings);
     });
+    if (answerLost)
+        throw SavedDespiteLostConnection();
 }
 
 void TZyQueryCollection::Cancel()
@@ -132,9 +140,16 @@ void TZyQueryCollection::Delete()
         throw EZyException("L'elemento non può essere cancellato.");
     const Bookmark bookmark = GetBookmark();
     readAll = false;
-    Atomically(
-        Connection(), [this] { DeleteRow(); }, Isolation::Snapshot);
+    const bool answerLost = SaveSurvivingLostAnswer(
+        Connection(),
+        [&](LandingEvidence &evidence) {
+            DeleteRow();
+            evidence.Add(LandingEvidence::Kind::Deleted, Key().table, Key().column, bookmark.key);
+        },
+        [this](const EZyDatabaseError &error) { ExplainConflict(error); });
     ReadAfterWriting(bookmark, true, std::exchange(readAll, false));
+    if (answerLost)
+        throw SavedDespiteLostConnection();
 }
 
 void TZyQueryCollection::Reread()

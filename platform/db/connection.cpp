@@ -61,6 +61,11 @@ bool TZySQLConnection::CommittedHere(qint64 number) const
     return attachment && attachment->CommittedHere(number);
 }
 
+void TZySQLConnection::CountAsCommittedHere(qint64 number)
+{
+    Attached()->CountAsCommitted(number);
+}
+
 bool TZySQLConnection::AccessProfile(int right)
 {
     return SelectRow(*this, "SELECT 1 FROM VYUSR_DIRITTI WHERE iDiritto = :iDiritto", {{"iDiritto", right}})

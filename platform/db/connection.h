@@ -46,6 +46,8 @@ public:
     /// Whether a transaction of this program committed under that number here, so that a row which carries it as
     /// its version was changed in another of its windows rather than by somebody else.
     bool CommittedHere(qint64 number) const;
+    /// For a commit whose answer was lost, once the database shows that it took place.
+    void CountAsCommittedHere(qint64 number);
 
     /// Whether the login holds the right.
     bool AccessProfile(int right);

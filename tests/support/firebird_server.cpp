@@ -105,7 +105,9 @@ void FirebirdServer::Configure()
 {
     QFile file(root.filePath("firebird.conf"));
     file.open(QFile::WriteOnly);
-    file.write(QString("RemoteBindAddress = 127.0.0.1\nRemoteServicePort = %1\nSecurityDatabase = %2\n")
+    // In the clear, so that a test's relay can tell the calls apart.
+    file.write(QString("RemoteBindAddress = 127.0.0.1\nRemoteServicePort = %1\nSecurityDatabase = %2\n"
+                       "WireCrypt = Disabled\n")
                    .arg(port)
                    .arg(SecurityDatabase())
                    .toUtf8());

@@ -21,6 +21,8 @@ public:
     /// Adds an ordinary login, and answers how it opens the file.
     ConnectionSettings AddLogin(const QString &user, const QString &password, const QString &path);
 
+    int Port() const { return port; }
+
     /// Shuts the server down, in good order if it will.
     void Stop();
     /// Ends it at one stroke, as a power cut would.

@@ -163,6 +163,11 @@ void Attachment::Commit()
     Report(Observer::Step::Commit);
 }
 
+void Attachment::CountAsCommitted(qint64 number)
+{
+    CommittedNumbers()[database].insert(number);
+}
+
 bool Attachment::CommittedHere(qint64 number) const
 {
     const auto found = CommittedNumbers().find(database);

@@ -40,6 +40,7 @@ public:
     void Rollback() noexcept;
     /// Whether a writing transaction of this program on this database committed under that number.
     bool CommittedHere(qint64 number) const;
+    void CountAsCommitted(qint64 number);
     /// Deletes the database, which ends the session.
     void Drop() noexcept;
 

@@ -1,0 +1,68 @@
+#include "tests/office/office_test.h"
+#include "tests/support/commit_relay.h"
+
+using namespace example;
+
+namespace {
+
+/// A clerk whose connection passes through a relay that can lose a commit or its answer.
+class LostCommit : public OfficeTest
+{
+protected:
+    ConnectionSettings ThroughRelay(ConnectionSettings login) const
+    {
+        login.database.replace(QString("/%1:").arg(server.Port()), QString("/%1:").arg(relay.Port()));
+        return login;
+    }
+
+    int Named(const QString &surname)
+    {
+        return Count("TAna_Anagrafiche WHERE sAnaCognome = :surname", {{"surname", surname}});
+    }
+
+    CommitRelay relay{server.Port()};
+    Desk desk{ThroughRelay(maria)};
+    Clerk &clerk = desk.clerk;
+};
+
+} // namespace
+
+TEST_F(LostCommit, ASaveWhoseAnswerIsLostIsToldSavedAndIsNotSavedTwice)
+{
+    desk.OpenRegistry(pupils);
+    desk.StartSubject("PERDUTO", "ANNA");
+    relay.Lose(CommitRelay::Loss::Answer);
+    clerk.Expect("Il collegamento con il database si è interrotto mentre l'elemento veniva salvato, ma il "
+                 "salvataggio è avvenuto.");
+    desk.Save();
+    ASSERT_EQ(relay.Lost(), 1);
+    EXPECT_EQ(Named("PERDUTO"), 1);
+    desk.Save();
+    EXPECT_EQ(Named("PERDUTO"), 1);
+
+    // A change whose answer is lost, and the next change of the same row, which is hers and not another's.
+    clerk.Type("frAnaSubject/xdeNome", "ANNA MARIA");
+    relay.Lose(CommitRelay::Loss::Answer);
+    clerk.Expect("ma il salvataggio è avvenuto");
+    desk.Save();
+    ASSERT_EQ(relay.Lost(), 2);
+    clerk.Type("frAnaSubject/xdeNome", "ANNA MARIA LUISA");
+    desk.Save();
+    EXPECT_EQ(Stored("SELECT sAnaNome FROM TAna_Anagrafiche WHERE sAnaCognome = 'PERDUTO'"), "ANNA MARIA LUISA");
+}
+
+TEST_F(LostCommit, ASaveThatNeverReachedTheServerStaysOnTheScreenAndIsSavedOnceAgain)
+{
+    desk.OpenRegistry(pupils);
+    desk.StartSubject("PERDUTO", "ANNA");
+    relay.Lose(CommitRelay::Loss::Request);
+    clerk.Expect("Il collegamento con il database si è interrotto: l'elemento non è stato salvato, e le modifiche "
+                 "sono ancora sullo schermo. Salvarle di nuovo.");
+    desk.Save();
+    ASSERT_EQ(relay.Lost(), 1);
+    EXPECT_EQ(Named("PERDUTO"), 0);
+    EXPECT_EQ(clerk.Text("xdeCognome"), "PERDUTO");
+
+    desk.Save();
+    EXPECT_EQ(Named("PERDUTO"), 1);
+}
