@@ -76,7 +76,8 @@ EZyDatabaseError Status::OpeningError(const QString &database) const
     const auto error = [&](Reason reason, const QString &sentence) {
         return EZyDatabaseError(reason, sentence.arg(database), detail);
     };
-    if (Has(isc_login))
+    // A server that speaks in the clear answers a refused login with the second.
+    if (HasAny({isc_login, isc_login_error}))
         return error(Reason::Login, "Nome utente o password non validi per il database «%1».");
     if (HasAny(networkCodes))
         return error(Reason::ConnectionLost, "Il server del database «%1» non è raggiungibile.");
