@@ -219,3 +219,21 @@ SaveTimes MeasureSaving(Office &office, const SaveTimes &small)
     office.clerk.CloseForm();
     return saves.times;
 }
+
+void MeasureChangedPlanRow(Office &office)
+{
+    office.clerk.Open("Piani Studio");
+    office.clerk.Focus("frqrlPianiMaterie/grFrame");
+    int serial = 0;
+    const auto save = [&] {
+        const QString teachers = QString::number(++serial % 5 + 2);
+        office.clerk.Trigger("frqrlPianiMaterie/xacEdit");
+        office.clerk.Type("xdeiMatRmaPstnInseg", teachers);
+        Lap lap = office.TimeAction("frqrlPianiMaterie/xacPost");
+        office.school.Require(1, "TMatRmaPst WHERE iMatRmaPstnInseg = " + teachers);
+        return lap;
+    };
+    office.meter.Measure(
+        {.name = "save a changed subject of a study plan", .target = toSaveOneRow, .run = save, .singleRow = true});
+    office.clerk.CloseForm();
+}
