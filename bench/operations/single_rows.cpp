@@ -94,12 +94,13 @@ void MeasureNewSubject(Saves &saves)
     saves.Measure("save a new subject", save, remove);
 }
 
-/// The lap runs from the clerk's yes.
+/// The lap runs from the clerk's yes, which she gives to a question that is on the screen by then.
 Lap TimeDeletion(Office &office, const QString &frame)
 {
     std::optional<Stopwatch> watch;
     office.clerk.Expect("Confermi la cancellazione").Then([&] {
         QAbstractButton *yes = dynamic_cast<QMessageBox &>(office.clerk.Front()).button(QMessageBox::Yes);
+        office.clerk.Settle();
         watch.emplace();
         yes->click();
     });
