@@ -54,6 +54,7 @@ void Run(const Sizes &sizes, const Meter::Options &options)
     MeasureOpening(office);
     MeasureSearches(office);
     MeasureSaving(office, small.saves);
+    MeasureChangedPlanRow(office);
     MeasureAssignment(office, sizes.assignedClasses);
     MeasureFiscalCodes(office, sizes.missingCodes);
     MeasureDelta(office, sizes.deltaStatements);

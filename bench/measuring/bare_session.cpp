@@ -142,7 +142,15 @@ void BareSession::Play(const Recording &recording, const std::function<void(cons
 
 void BareSession::Take(Step step)
 {
-    static const char writes[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version};
+    // The program's own options: a wait for a lock that times out costs more to start than one without an end.
+    static const char writes[] = {isc_tpb_version3,
+                                  isc_tpb_write,
+                                  isc_tpb_read_committed,
+                                  isc_tpb_rec_version,
+                                  isc_tpb_wait,
+                                  isc_tpb_lock_timeout,
+                                  1,
+                                  3};
     switch (step) {
     case Step::Attach:
         return Attach();

@@ -19,6 +19,8 @@ void MeasureSteppingThroughClasses(Office &office);
 /// The milliseconds of the saves that must cost a large school what they cost a small one, by their name.
 using SaveTimes = std::map<QString, double>;
 SaveTimes MeasureSaving(Office &office, const SaveTimes &small);
+/// A plan shows its weekly total, which the save of one of its subjects reads again.
+void MeasureChangedPlanRow(Office &office);
 
 void MeasureAssignment(Office &office, int classes);
 void MeasureFiscalCodes(Office &office, int subjects);

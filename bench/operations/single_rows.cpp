@@ -94,12 +94,13 @@ void MeasureNewSubject(Saves &saves)
     saves.Measure("save a new subject", save, remove);
 }
 
-/// The lap runs from the clerk's yes.
+/// The lap runs from the clerk's yes, which she gives to a question that is on the screen by then.
 Lap TimeDeletion(Office &office, const QString &frame)
 {
     std::optional<Stopwatch> watch;
     office.clerk.Expect("Confermi la cancellazione").Then([&] {
         QAbstractButton *yes = dynamic_cast<QMessageBox &>(office.clerk.Front()).button(QMessageBox::Yes);
+        office.clerk.Settle();
         watch.emplace();
         yes->click();
     });
@@ -218,4 +219,22 @@ SaveTimes MeasureSaving(Office &office, const SaveTimes &small)
     MeasureDeletedSubject(saves);
     office.clerk.CloseForm();
     return saves.times;
+}
+
+void MeasureChangedPlanRow(Office &office)
+{
+    office.clerk.Open("Piani Studio");
+    office.clerk.Focus("frqrlPianiMaterie/grFrame");
+    int serial = 0;
+    const auto save = [&] {
+        const QString teachers = QString::number(++serial % 5 + 2);
+        office.clerk.Trigger("frqrlPianiMaterie/xacEdit");
+        office.clerk.Type("xdeiMatRmaPstnInseg", teachers);
+        Lap lap = office.TimeAction("frqrlPianiMaterie/xacPost");
+        office.school.Require(1, "TMatRmaPst WHERE iMatRmaPstnInseg = " + teachers);
+        return lap;
+    };
+    office.meter.Measure(
+        {.name = "save a changed subject of a study plan", .target = toSaveOneRow, .run = save, .singleRow = true});
+    office.clerk.CloseForm();
 }

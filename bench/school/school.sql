@@ -87,14 +87,15 @@ INSERT INTO TTetEml (iTetEmlId, iEmlId, iTetId) SELECT NEXT VALUE FOR G_TTetEml,
 INSERT INTO TXVal_ValoriCA (iXValId, iAnaId, iXDefId, sXValTesto)
 SELECT NEXT VALUE FOR G_TXVal_ValoriCA, iAnaId, 1, 'NOTA' FROM TAna_Anagrafiche;
 
-/* Twelve school subjects, all of them in each of five plans: one for each course year. */
+/* Twelve school subjects, all of them in each of forty plans: the first five are followed, one for each course year,
+   and the others are those of other tracks and of past years. */
 INSERT INTO TMat_Materie (iMatId, sMatLDesc, sMatSDesc)
 SELECT NEXT VALUE FOR G_TMat_Materie, 'MATERIA ' || iNum, 'M' || iNum FROM PYCounter(1, 12);
 
 INSERT INTO TMatRma (iMatRmaId, iMatId, iMatId_p) SELECT NEXT VALUE FOR G_TMatRma, iMatId, iMatId FROM TMat_Materie;
 
 INSERT INTO TPst_PianiStudio (iPstId, sPstLDesc, iIndId)
-SELECT NEXT VALUE FOR G_TPst_PianiStudio, 'PIANO ' || iNum, 1 FROM PYCounter(1, 5);
+SELECT NEXT VALUE FOR G_TPst_PianiStudio, 'PIANO ' || iNum, 1 FROM PYCounter(1, 40);
 
 INSERT INTO TMatRmaPst (iMatRmaPstId, iPstId, iMatRmaId, iMatRmaPstOrdine, iOanId, iCmaId)
 SELECT NEXT VALUE FOR G_TMatRmaPst, iPstId, iMatRmaId, iMatRmaId - 1000000, 3, 1

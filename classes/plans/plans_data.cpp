@@ -90,7 +90,9 @@ void TdmqrlDataSets::SetUpPlans()
     xqcPianiMaterie->SQLUpdate << moveTeachersSql << updateRowSql;
     xqcPianiMaterie->SQLDelete << deleteTeachersSql << deleteRowSql;
     xqcPianiMaterie->ZyBeforeExec.Add(this, &TdmqrlDataSets::xqcPianiMaterieZyBeforeExec);
-    xqcPianiMaterie->AfterRefresh.Add(this, [this] { xqcPianiStudio->Refresh(); }); // for the weekly total
+    // The plan's weekly total follows its subjects; the other plans' totals stay as they are.
+    xqcPianiMaterie->AfterRefresh.Add(this,
+                                      [this] { xqcPianiStudio->ReadRowsAgain(xqcPianiMaterie->Params["iPstId"]); });
 
     xqcClassiPianiMaterieRO->SetCommandText(planSubjectsSql);
 }

@@ -103,6 +103,12 @@ void TZyDBGrid::FitToWidth(const QList<int> &keepingWidths)
         horizontalHeader()->setSectionResizeMode(widest, QHeaderView::Stretch);
 }
 
+void TZyDBGrid::SetTitlesSort(bool on)
+{
+    titlesSort = on;
+    horizontalHeader()->setSectionsClickable(on);
+}
+
 const TZyColsIndexItem *TZyDBGrid::FindColumn(int column) const
 {
     const auto found = std::ranges::find(colsIndex, column, &TZyColsIndexItem::column);
@@ -209,7 +215,7 @@ void TZyDBGrid::FitColumns()
 
 void TZyDBGrid::TitleClicked(int column)
 {
-    if (!FindColumn(column) || !source.Active())
+    if (!titlesSort || !FindColumn(column) || !source.Active())
         return;
     source.BeforeOperation();
     SetIndex(column, column == sortColumn && !sortDescending);

@@ -30,6 +30,8 @@ public:
 
     /// Only the columns named here sort.
     void SetColsIndex(std::vector<TZyColsIndexItem> items) { colsIndex = std::move(items); }
+    /// For rows that stand in an order of their own: a click on a title leaves them so, and typing still finds a row.
+    void SetTitlesSort(bool on);
     /// Null for a column that does not sort.
     const TZyColsIndexItem *FindColumn(int column) const;
     /// Sorts as a click on that column's title does.
@@ -58,6 +60,7 @@ private:
     TZyDataSource &source;
     GridModel *rows;
     std::vector<TZyColsIndexItem> colsIndex;
+    bool titlesSort = true;
     bool columnsFitted = false;
     int currentColumn = 0;
     int sortColumn = -1;

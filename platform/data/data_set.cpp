@@ -68,7 +68,7 @@ void TZyDataSet::ReadRowsAgain(const QVariant &rowKey)
         return;
     LeaveRow();
     const Bookmark bookmark = GetBookmark();
-    ReadKeyOrAll(rowKey, false, false);
+    ReadKeyOrAll(rowKey, false);
     ReturnTo(bookmark);
 }
 
@@ -232,7 +232,7 @@ QStringList TZyDataSet::KeyTables() const
 
 void TZyDataSet::ReadAfterWriting(const Bookmark &bookmark, bool deleted, bool whole)
 {
-    ReadKeyOrAll(bookmark.key, deleted, whole);
+    ReadKeyOrAll(bookmark.key, whole);
     // A deleted key is looked for in vain, through all the rows that are still to be fetched.
     ReturnTo(deleted ? Bookmark{.position = bookmark.position} : bookmark);
 }
@@ -245,10 +245,10 @@ bool TZyDataSet::ReadAgainUnder(const Bookmark &bookmark)
 }
 
 /// The rows on show predate a save, which the next edit of them would undo: so a reading that fails closes.
-void TZyDataSet::ReadKeyOrAll(const QVariant &rowKey, bool deleted, bool whole)
+void TZyDataSet::ReadKeyOrAll(const QVariant &rowKey, bool whole)
 {
     try {
-        if (whole || !ReadBack(rowKey, deleted))
+        if (whole || !ReadBack(rowKey))
             Read();
     } catch (...) {
         Close();
@@ -294,7 +294,7 @@ bool TZyDataSet::FindsNothingNow()
 }
 
 /// Answers false when the rows of the key cannot be read alone, so that the caller reads them all.
-bool TZyDataSet::ReadBack(const QVariant &rowKey, bool deleted)
+bool TZyDataSet::ReadBack(const QVariant &rowKey)
 {
     if (!cache || rowKey.isNull())
         return false;
@@ -302,26 +302,25 @@ bool TZyDataSet::ReadBack(const QVariant &rowKey, bool deleted)
     if (PlanReadingBack().select.isEmpty())
         return false;
 
+    // Also after a deletion, which may have taken only some of the key's rows: an address is a row for each of its
+    // types. A reading of all would let these change the text or the parameters; then the rows of one key are not
+    // enough.
+    BeforeOpen();
+    const auto within = [](const TZyFieldValue &some, const TZyFieldValue &others) {
+        return std::ranges::all_of(
+            some, [&](const auto &param) { return others.Contains(param.name) && others[param.name] == param.value; });
+    };
+    if (commandText != readText || !within(Params, readParams) || !within(readParams, Params))
+        return false;
+    TZyFieldValue params = readParams;
+    params.Add("ZYREADKEY", rowKey);
+    TZyQuery query(Connection(), readingBack->select);
+    query.Open(params);
+    if (query.Fields()->size() != Fields().size() + (guard ? guard->Hidden() : 0))
+        return false;
     std::vector<QVariantList> fresh;
-    if (!deleted) {
-        // A reading of all would let these change the text or the parameters; then the rows of one key are not enough.
-        BeforeOpen();
-        const auto within = [](const TZyFieldValue &some, const TZyFieldValue &others) {
-            return std::ranges::all_of(some, [&](const auto &param) {
-                return others.Contains(param.name) && others[param.name] == param.value;
-            });
-        };
-        if (commandText != readText || !within(Params, readParams) || !within(readParams, Params))
-            return false;
-        TZyFieldValue params = readParams;
-        params.Add("ZYREADKEY", rowKey);
-        TZyQuery query(Connection(), readingBack->select);
-        query.Open(params);
-        if (query.Fields()->size() != Fields().size() + (guard ? guard->Hidden() : 0))
-            return false;
-        while (std::optional<Record> row = query.Fetch())
-            fresh.push_back(std::move(row->values));
-    }
+    while (std::optional<Record> row = query.Fetch())
+        fresh.push_back(std::move(row->values));
     cache->Replace(keyColumn, rowKey, std::move(fresh), *readingBack->order);
     cache->Arrange(arrangement, -1);
     return true;

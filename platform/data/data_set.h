@@ -147,8 +147,8 @@ protected:
 private:
     void Read();
     void ReadOrClose();
-    void ReadKeyOrAll(const QVariant &key, bool deleted, bool whole);
-    bool ReadBack(const QVariant &key, bool deleted);
+    void ReadKeyOrAll(const QVariant &key, bool whole);
+    bool ReadBack(const QVariant &key);
     void ReturnTo(const Bookmark &bookmark);
     int KeyColumn();
     int PositionOf(const Bookmark &bookmark);

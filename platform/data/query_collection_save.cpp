@@ -70,12 +70,14 @@ void TZyQueryCollection::DeleteRow()
 QVariant TZyQueryCollection::RunList(const QStringList &statements)
 {
     QVariant newKey;
+    // One moment for the whole list; the clock's time zone is also costly to read, for each of tens of statements.
+    const QDateTime now = QDateTime::currentDateTime();
     for (int index = 0; index < statements.size(); ++index) {
         const StatementShape shape = ShapeOf(statements[index]);
         TZyQueryProp prop{shape.table, shape.kind, index, EditedValues()};
         const QString &currentKey = HasField(shape.currentKeyColumn) ? shape.currentKeyColumn : Key().column;
         prop.Values.Add("ZYCURRID", currentKey.isEmpty() ? QVariant() : OldValue(currentKey));
-        prop.Values.Add("ZYCURRDATETIME", QDateTime::currentDateTime());
+        prop.Values.Add("ZYCURRDATETIME", now);
 
         bool execute = true;
         ZyBeforeExec(prop, execute);

@@ -26,7 +26,7 @@ void TfrZyOrdGrid::SetQueryOrder(const QString &query, const QString &key, const
 void TfrZyOrdGrid::SetColumns(std::vector<GridColumn> columns)
 {
     TfrZyDBRWGrid::SetColumns(std::move(columns));
-    grFrame->SetColsIndex({});
+    grFrame->SetTitlesSort(false);
 }
 
 void TfrZyOrdGrid::MovePosition(int places)

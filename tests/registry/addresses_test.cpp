@@ -234,10 +234,14 @@ TEST_F(Addresses, AreExtendedSharedAndTaken)
     clerk.Expect("#QRE-W101");
     clerk.Trigger("acSharedAddress");
 
-    // Nobody else has it as a domicile, so nothing is asked.
+    // Nobody else has it as a domicile, so nothing is asked. Its residence, under the same link, stays on show.
     clerk.Select("grFrame", "DOMICILIO");
     DeleteRow();
     EXPECT_THAT(AddressesOf(son), ElementsAre(family));
+    const QStringList shown = clerk.Rows("grFrame");
+    EXPECT_THAT(shown, ElementsAre(HasText("RESIDENZA|VIA VECCHIA 1")));
+    clerk.Trigger("xacRefresh");
+    EXPECT_EQ(clerk.Rows("grFrame"), shown);
 
     const auto take = [&](const QString &type) {
         ExpectSearch("Tipo di indirizzo da acquisire", type);

@@ -165,3 +165,35 @@ TEST_F(ReadingBack, ReadsOnlyTheRowsThatASaveWroteUnlessItWroteOthers)
     EXPECT_EQ(rows.RecordCount(), count - 1);
     EXPECT_EQ(rows.AsString("sName"), "BIANCHI");
 }
+
+TEST_F(ReadingBack, ADeletionKeepsTheRowsOfItsKeyThatItLeft)
+{
+    Fill();
+    Sql("CREATE TABLE TParts (iPartId INTEGER NOT NULL PRIMARY KEY, iRowId INTEGER, sPart VARCHAR(20))");
+    Sql("INSERT INTO TParts SELECT iRowId, iRowId, 'ONE' FROM TRows");
+    Sql("INSERT INTO TParts SELECT iRowId + 100, iRowId, 'TWO' FROM TRows WHERE iGroup = 1");
+    const QString select = R"(
+        SELECT r.iRowId, r.sName, p.iPartId, p.sPart
+        FROM TRows r JOIN TParts p ON p.iRowId = r.iRowId
+        ORDER BY r.sName, p.sPart)";
+    const auto shown = [](TZyDataSet &list) {
+        QStringList rows;
+        for (const Record &row : list.Rows())
+            rows << QString("%1|%2").arg(row["iRowId"].toString(), row["sPart"].toString());
+        return rows;
+    };
+
+    TZyQueryCollection rows(nullptr, "xqcRows", select);
+    rows.SQLDelete << "DELETE FROM TParts WHERE iPartId = :iPartId";
+    rows.PacketRecords = 5;
+    rows.Open();
+    for (const int part : {102, 1, 5}) {
+        SCOPED_TRACE(part);
+        ASSERT_TRUE(rows.Locate({{"iPartId", part}}));
+        rows.Delete();
+        TZyDataSet whole(nullptr, "xqcWhole", select);
+        whole.Open();
+        EXPECT_EQ(shown(rows), shown(whole));
+    }
+    EXPECT_EQ(Count("TParts WHERE iRowId = 2"), 1);
+}

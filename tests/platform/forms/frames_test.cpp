@@ -6,7 +6,9 @@
 #include "tests/support/window_test.h"
 
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -278,6 +280,17 @@ TEST_F(Frames, FindARowAsTheClerkTypesInTheGrid)
 {
     clerk.TypeHere("deci");
     EXPECT_EQ(clerk.CurrentRow("grFrame"), "DECIMALE");
+
+    // Rows in an order of their own are found too, in any column; a click on a title leaves their order.
+    clerk.Select("scales/grFrame", "GIUDIZI");
+    clerk.Focus("levels/grFrame");
+    clerk.TypeHere("30");
+    EXPECT_EQ(clerk.CurrentRow("levels/grFrame"), "3|30");
+    const QStringList ordered = clerk.Rows("levels/grFrame");
+    QHeaderView &titles = *clerk.Find<QTableView>("levels/grFrame").horizontalHeader();
+    QTest::mouseClick(titles.viewport(), Qt::LeftButton, {}, {titles.sectionViewportPosition(1) + 5, 5});
+    QTest::mouseClick(titles.viewport(), Qt::LeftButton, {}, {titles.sectionViewportPosition(1) + 5, 5});
+    EXPECT_EQ(clerk.Rows("levels/grFrame"), ordered);
 }
 
 TEST_F(Frames, TurnAnExceptionIntoOneMessageAndAnAbortIntoNone)
