@@ -84,6 +84,8 @@ void CommitRelay::Run()
         if (::poll(watched.data(), watched.size(), 50) <= 0)
             continue;
 
+        // Those accepted now are watched from the next round.
+        const std::size_t watchedPairs = pairs.size();
         if (watched[0].revents & POLLIN) {
             const int client = ::accept(listener, nullptr, nullptr);
             const int server = Connect(serverPort);
@@ -92,7 +94,7 @@ void CommitRelay::Run()
             else
                 pairs.push_back({client, server});
         }
-        for (std::size_t index = 0; index < pairs.size(); ++index) {
+        for (std::size_t index = 0; index < watchedPairs; ++index) {
             Pair &pair = pairs[index];
             const short fromClient = watched[1 + 2 * index].revents;
             const short fromServer = watched[2 + 2 * index].revents;
