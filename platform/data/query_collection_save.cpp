@@ -162,9 +162,11 @@ void TZyQueryCollection::RequireRowAsRead()
         return;
     const QVariantList &asRead = WholeRow(Position());
     // A row may have been written without a change: saved by someone who changed another of its tables, say.
-    const auto stillShown = [&] {
+    const auto stillShown = [&]() -> std::optional<bool> {
         const auto now = RowsOfKeyNow(GetBookmark().key);
-        return now && std::ranges::any_of(*now, [&](const QVariantList &row) { return Guard()->Shows(asRead, row); });
+        if (!now)
+            return std::nullopt;
+        return std::ranges::any_of(*now, [&](const QVariantList &row) { return Guard()->Shows(asRead, row); });
     };
     Guard()->Require(Connection(), asRead, stillShown);
 }

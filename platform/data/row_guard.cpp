@@ -91,21 +91,21 @@ RowGuard::RowGuard(TZySQLConnection &connection, const QString &select, const QS
 }
 
 void RowGuard::Require(TZySQLConnection &connection, const QVariantList &asRead,
-                       const std::function<bool()> &stillShown) const
+                       const std::function<std::optional<bool>()> &stillShown) const
 {
     std::optional<EZyException> refusal;
+    bool absent = false;
     qint64 changedBy = 0;
     for (const Stamp &stamp : stamps) {
         const QVariant key = asRead.value(stamp.keyColumn);
-        const QString detail = QString("%1 %2").arg(stamp.table, key.toString());
         if (key.isNull()) {
-            // Found or not, the reading of the list tells whether a row has come.
-            refusal = refusal.value_or(EZyException({}, detail));
+            absent = true;
             continue;
         }
         const QString versionSql =
             QString("SELECT RDB$RECORD_VERSION FROM %1 WHERE %2 = :key").arg(stamp.table, stamp.key);
         const std::optional<Record> stored = SelectRow(connection, versionSql, {{"key", key}});
+        const QString detail = QString("%1 %2").arg(stamp.table, key.toString());
         if (!stored) {
             refusal = EZyException(
                 "L'elemento è stato cancellato da un altro utente: premere F5 per rileggere l'elenco.", detail);
@@ -116,8 +116,15 @@ void RowGuard::Require(TZySQLConnection &connection, const QVariantList &asRead,
             changedBy = (*stored)[0].toLongLong();
         }
     }
-    if (!refusal || stillShown())
+    if (!refusal && !absent)
         return;
+    // A row that was absent and cannot be looked for again is left to the database's own keys: refusing it would
+    // refuse her every time, F5 or not.
+    const std::optional<bool> shown = stillShown();
+    if (shown.value_or(!refusal))
+        return;
+    if (!refusal)
+        RefuseChangedRow(connection, 0, "");
     if (refusal->Message().isEmpty())
         RefuseChangedRow(connection, changedBy, refusal->Detail());
     throw *refusal;

@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 
 #include <functional>
+#include <optional>
 
 /// Tells a save whether the rows that it is about to write over, or delete, are still the rows that the clerk read,
 /// so that the later of two clerks who change one row does not undo what the first one saved.
@@ -27,10 +28,11 @@ public:
     /// Compares the rows that `asRead`, a whole row of the reading, found with what is stored now, and raises with a
     /// sentence for the clerk when one of them has gone or carries another version, unless `stillShown` says that
     /// the list, read again, shows them just as it did: then they were written without a change that the save could
-    /// undo. Run it in the save's transaction, which must be a snapshot: then a row that changes after it cannot be
-    /// written by the save either.
+    /// undo. A row that a join did not find must not have come meanwhile, when `stillShown` can tell. Run it in the
+    /// save's transaction, which must be a snapshot: then a row that changes after it cannot be written by the save
+    /// either. `stillShown` answers nothing when the list's row cannot be read again alone.
     void Require(TZySQLConnection &connection, const QVariantList &asRead,
-                 const std::function<bool()> &stillShown) const;
+                 const std::function<std::optional<bool>()> &stillShown) const;
 
     /// Whether `now`, a row of the list read again, is `asRead`: the same rows of the same tables, none that was
     /// absent found, and the same values in every column of the SELECT.

@@ -125,6 +125,31 @@ TEST_F(Collection, WritesThePlainStatementsThatItIsNotGiven)
     EXPECT_EQ(Count("TSez_Sezioni WHERE iSezId = :id", key), 0);
 }
 
+TEST_F(Collection, AddsNoRowThatItsJoinDidNotFindOnceAnotherHasAddedIt)
+{
+    Sql("INSERT INTO TSez_Sezioni (iSezId, sSezLDesc) VALUES (201, 'PRIMA')");
+    TZyQueryCollection sections(nullptr, "xqc", R"(
+        SELECT sez.iSezId, sez.sSezLDesc, d.iQuaDettId, d.sQuaDettLDesc
+        FROM TSez_Sezioni sez LEFT JOIN TQuaDett d ON d.iQuaDettId = sez.iSezId + 5000
+        WHERE sez.iSezId = 201)");
+    sections.SQLUpdate = {"UPDATE TSez_Sezioni SET sSezLDesc = :sSezLDesc WHERE iSezId = :ZYCURRID",
+                          "INSERT INTO TQuaDett (iQuaDettId, sQuaDettLDesc) VALUES (5201, :sQuaDettLDesc)"};
+    sections.Open();
+    sections.Edit();
+    sections.SetValue("sQuaDettLDesc", "MIA");
+    Sql("INSERT INTO TQuaDett (iQuaDettId, sQuaDettLDesc) VALUES (5201, 'SUA')");
+    EXPECT_THAT([&] { sections.Post(); }, Raises("è stato modificato"));
+    EXPECT_EQ(StoredRows("SELECT sQuaDettLDesc FROM TQuaDett WHERE iQuaDettId = 5201"), QStringList{"SUA"});
+
+    // Still absent, it is saved.
+    sections.Cancel();
+    Sql("DELETE FROM TQuaDett WHERE iQuaDettId = 5201");
+    sections.Edit();
+    sections.SetValue("sQuaDettLDesc", "MIA");
+    sections.Post();
+    EXPECT_EQ(StoredRows("SELECT sQuaDettLDesc FROM TQuaDett WHERE iQuaDettId = 5201"), QStringList{"MIA"});
+}
+
 TEST_F(Collection, LeavesALockedRowAloneAndNoticesADeletedOne)
 {
     Sql("UPDATE TQuf_QuaFirme SET iLocked = 1 WHERE iQufId = :id", {{"id", rows.Value("iQufId")}});
