@@ -246,13 +246,23 @@ private:
                     frame.xdsMain->Cancel();
                 continue;
             }
-            EXPECT_TRUE(typed.isEmpty() || Shown(*control) == typed) << qPrintable(Shown(*control));
+            if (!typed.isEmpty())
+                ExpectStored(*control, typed);
             chosen[&frame] = control->objectName();
             lastShown[&frame] = Shown(*control);
             return true;
         }
         frame.xdsMain->Cancel();
         return false;
+    }
+
+    /// The row shows the text, and its table holds it.
+    void ExpectStored(const QWidget &control, const QString &text)
+    {
+        EXPECT_EQ(Shown(control), text) << qPrintable(control.objectName());
+        const TField &field = *dynamic_cast<const FieldEditor &>(control).GetField();
+        const QString where = QString("%1 WHERE UPPER(%2) = :text").arg(field.table, field.column);
+        EXPECT_EQ(Count(where, {{"text", text}}), 1) << qPrintable(where);
     }
 
     /// Answers the text typed, if it was.
@@ -321,7 +331,10 @@ private:
     QString NextText()
     {
         ++changes;
-        return QString("Q%1%2").arg(QChar('A' + changes / 26 % 26)).arg(QChar('A' + changes % 26));
+        QString text = "Q";
+        for (int letters = changes, place = 0; place < 3; ++place, letters /= 26)
+            text += QChar('A' + letters % 26);
+        return text;
     }
 
     /// Something in every empty field, so that the row is not refused for what it lacks.
@@ -452,7 +465,7 @@ TEST_P(LoneClerkInTheRegistry, IsNeverRefusedInAnyTabOrAfterOne)
             clerk.Click("buNext");
         clerk.Click("buApply");
     });
-    // A pupil with parents, an address and contacts of his own.
+    // Among the pupils, one with parents, an address and contacts of his own; elsewhere the first subject.
     auto &subject = clerk.Find<TfrZyDBRWGrid>("frAnaSubject");
     subject.DataSet()->Locate({{"iAnaId", example::person::son}});
 
