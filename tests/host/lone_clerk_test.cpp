@@ -112,15 +112,18 @@ protected:
         }
     }
 
-    /// Every frame that saves, each after the one before it, and the window's first frame again after each other
-    /// frame; then the tables that its searches edit.
+    /// Every frame that saves, each after the one before it, and the window's first frame and the one before again
+    /// after each other frame; then the tables that its searches edit.
     void TryWindow(QWidget &form, const std::vector<TfrZyDBRWGrid *> &given = {})
     {
         const std::vector<TfrZyDBRWGrid *> frames = given.empty() ? FramesOf(form) : given;
-        for (TfrZyDBRWGrid *frame : frames) {
-            TryFrame(*frame);
-            if (frame != frames.front())
-                ChangeAndSave(*frames.front(), "the first frame, after " + frame->objectName().toStdString());
+        for (auto frame = frames.begin(); frame != frames.end(); ++frame) {
+            TryFrame(**frame);
+            const std::string after = ", after " + (*frame)->objectName().toStdString();
+            if (frame != frames.begin())
+                ChangeAndSave(*frames.front(), "the first frame" + after);
+            if (frame - frames.begin() > 1)
+                ChangeAndSave(**(frame - 1), "the frame before" + after);
         }
         for (TfrZyDBRWGrid *frame : frames)
             TryEditorsOf(*frame);
