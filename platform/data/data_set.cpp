@@ -286,11 +286,12 @@ std::optional<std::vector<QVariantList>> TZyDataSet::RowsOfKeyNow(const QVariant
     return rows;
 }
 
-bool TZyDataSet::FindsNothingNow()
+std::optional<QVariantList> TZyDataSet::FirstRowNow()
 {
     TZyQuery query(Connection(), guard ? guard->Reading() : readText);
     query.Open(readParams);
-    return !query.Fetch().has_value();
+    std::optional<Record> row = query.Fetch();
+    return row ? std::optional(std::move(row->values)) : std::nullopt;
 }
 
 /// Answers false when the rows of the key cannot be read alone, so that the caller reads them all.

@@ -136,8 +136,8 @@ protected:
     /// The rows of the key as the list's SELECT gives them now, with the guard's columns; nothing when they cannot be
     /// read alone.
     std::optional<std::vector<QVariantList>> RowsOfKeyNow(const QVariant &rowKey);
-    /// Whether the last reading, made again now, finds no row.
-    bool FindsNothingNow();
+    /// The first row that the last reading, made again now, finds, with the guard's columns.
+    std::optional<QVariantList> FirstRowNow();
     /// The text of the last reading.
     const QString &ReadText() const { return readText; }
     /// Runs before anything that takes the dataset off its current row, and may refuse by raising.

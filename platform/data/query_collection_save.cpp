@@ -162,13 +162,7 @@ void TZyQueryCollection::RequireRowAsRead()
         return;
     const QVariantList &asRead = WholeRow(Position());
     // A row may have been written without a change: saved by someone who changed another of its tables, say.
-    const auto stillShown = [&]() -> std::optional<bool> {
-        const auto now = RowsOfKeyNow(GetBookmark().key);
-        if (!now)
-            return std::nullopt;
-        return std::ranges::any_of(*now, [&](const QVariantList &row) { return Guard()->Shows(asRead, row); });
-    };
-    Guard()->Require(Connection(), asRead, stillShown);
+    Guard()->Require(Connection(), asRead, [this] { return RowsOfKeyNow(GetBookmark().key); });
 }
 
 /// The database tells a row that another transaction holds from one that it changed after this save began in the
@@ -182,6 +176,6 @@ void TZyQueryCollection::ExplainConflict(const EZyDatabaseError &error)
 /// For a companion whose list was empty: the row that its save inserts must not have been added meanwhile.
 void TZyQueryCollection::RequireStillAbsent()
 {
-    if (!FindsNothingNow())
-        RefuseChangedRow(Connection(), 0, objectName());
+    if (const std::optional<QVariantList> found = FirstRowNow())
+        RefuseChangedRow(Connection(), Guard() ? Guard()->VersionIn(*found) : 0, objectName());
 }

@@ -90,8 +90,7 @@ RowGuard::RowGuard(TZySQLConnection &connection, const QString &select, const QS
     reading = stamped;
 }
 
-void RowGuard::Require(TZySQLConnection &connection, const QVariantList &asRead,
-                       const std::function<std::optional<bool>()> &stillShown) const
+void RowGuard::Require(TZySQLConnection &connection, const QVariantList &asRead, const ReadAgain &readAgain) const
 {
     std::optional<EZyException> refusal;
     bool absent = false;
@@ -118,16 +117,31 @@ void RowGuard::Require(TZySQLConnection &connection, const QVariantList &asRead,
     }
     if (!refusal && !absent)
         return;
+
+    const std::optional<std::vector<QVariantList>> now = readAgain();
     // A row that was absent and cannot be looked for again is left to the database's own keys: refusing it would
     // refuse her every time, F5 or not.
-    const std::optional<bool> shown = stillShown();
-    if (shown.value_or(!refusal))
+    if (!now && !refusal)
         return;
-    if (!refusal)
-        RefuseChangedRow(connection, 0, "");
+    if (now && std::ranges::any_of(*now, [&](const QVariantList &row) { return Shows(asRead, row); }))
+        return;
+    if (!refusal) {
+        const auto came = [&](const QVariantList &row) { return VersionIn(row) != 0; };
+        const auto found = std::ranges::find_if(*now, came);
+        RefuseChangedRow(connection, found == now->end() ? 0 : VersionIn(*found), "");
+    }
     if (refusal->Message().isEmpty())
         RefuseChangedRow(connection, changedBy, refusal->Detail());
     throw *refusal;
+}
+
+qint64 RowGuard::VersionIn(const QVariantList &row) const
+{
+    for (const Stamp &stamp : stamps) {
+        if (!row.value(stamp.keyColumn).isNull())
+            return row.value(stamp.versionColumn).toLongLong();
+    }
+    return 0;
 }
 
 bool RowGuard::Shows(const QVariantList &asRead, const QVariantList &now) const

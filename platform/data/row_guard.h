@@ -25,14 +25,18 @@ public:
     /// How many columns the reading has after those of the SELECT.
     int Hidden() const { return static_cast<int>(stamps.size()) * 2; }
 
+    /// The rows of the list's key, read again now with the guard's columns; nothing when they cannot be read alone.
+    using ReadAgain = std::function<std::optional<std::vector<QVariantList>>()>;
+
     /// Compares the rows that `asRead`, a whole row of the reading, found with what is stored now, and raises with a
-    /// sentence for the clerk when one of them has gone or carries another version, unless `stillShown` says that
-    /// the list, read again, shows them just as it did: then they were written without a change that the save could
-    /// undo. A row that a join did not find must not have come meanwhile, when `stillShown` can tell. Run it in the
-    /// save's transaction, which must be a snapshot: then a row that changes after it cannot be written by the save
-    /// either. `stillShown` answers nothing when the list's row cannot be read again alone.
-    void Require(TZySQLConnection &connection, const QVariantList &asRead,
-                 const std::function<std::optional<bool>()> &stillShown) const;
+    /// sentence for the clerk when one of them has gone or carries another version, unless the list, read again,
+    /// shows them just as it did: then they were written without a change that the save could undo. A row that a
+    /// join did not find must not have come meanwhile, where the list can be read again. Run it in the save's
+    /// transaction, which must be a snapshot: then a row that changes after it cannot be written by the save either.
+    void Require(TZySQLConnection &connection, const QVariantList &asRead, const ReadAgain &readAgain) const;
+
+    /// The version of the first row that `row`, a whole row of the reading, found; 0 when it found none.
+    qint64 VersionIn(const QVariantList &row) const;
 
     /// Whether `now`, a row of the list read again, is `asRead`: the same rows of the same tables, none that was
     /// absent found, and the same values in every column of the SELECT.

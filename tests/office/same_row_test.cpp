@@ -203,19 +203,30 @@ TEST_F(SameRow, WhatSheSavedHerselfSheMaySaveOverAtOnce)
 
 TEST_F(SameRow, WhatSheSavedInAnotherWindowIsNotUndoneEither)
 {
-    const Change &change = changes[0];
-    Open(change);
-    Open(change);
-    const auto forms = Workspace::Instance().Forms();
-    ASSERT_EQ(forms.size(), 2);
-    clerk.Type(change.frame + '/' + change.colleaguesEdit, change.colleaguesText);
-    desk.Save();
+    // A row changed there, and a row added there that was absent here: a study title that he had not.
+    const Change studyTitle{"frAnaSubject", "xdlTsd", "LAUREA", "xdlTsd", "DOTTORATO", R"(
+        SELECT tsd.sTsdSDesc
+        FROM TAnaTsd anatsd JOIN TTsdLegTsd tlt ON tlt.iTsdLegTsdId = anatsd.iTsdLegTsdId
+        JOIN TTsd_TitoloStudi tsd ON tsd.iTsdId = tlt.iTsdId
+        WHERE anatsd.iAnaId = :id)", "", "LAUREA"};
+    for (const Change &change : {changes[0], studyTitle}) {
+        SCOPED_TRACE(change.edit.toStdString());
+        Open(change);
+        Open(change);
+        const auto forms = Workspace::Instance().Forms();
+        ASSERT_EQ(forms.size(), 2);
+        clerk.Type(change.frame + '/' + change.colleaguesEdit, change.colleaguesText);
+        desk.Save();
 
-    forms.front()->BringToFront();
-    clerk.Type(change.frame + '/' + change.edit, change.text);
-    clerk.Expect("L'elemento è stato modificato in un'altra finestra di questo programma: premere F5 per rileggerlo.");
-    desk.Save();
-    clerk.Key("F5");
-    desk.Save();
-    EXPECT_EQ(Stored(change), change.after);
+        forms.front()->BringToFront();
+        clerk.Type(change.frame + '/' + change.edit, change.text);
+        clerk.Expect(
+            "L'elemento è stato modificato in un'altra finestra di questo programma: premere F5 per rileggerlo.");
+        desk.Save();
+        clerk.Key("F5");
+        desk.Save();
+        EXPECT_EQ(Stored(change), change.after);
+        clerk.CloseForm();
+        clerk.CloseForm();
+    }
 }
