@@ -85,8 +85,7 @@ QVariant TZyDataSet::Value(const QString &name) const
 
 Record TZyDataSet::RowAt(int row) const
 {
-    const QVariantList &whole = cache->Row(row);
-    return {cache->Fields(), guard ? whole.mid(0, static_cast<qsizetype>(cache->Fields()->size())) : whole};
+    return {cache->Fields(), cache->Row(row)};
 }
 
 QVariant TZyDataSet::ValueAt(int column) const

@@ -59,6 +59,7 @@ public:
     /// A copy to walk through without moving the current row.
     std::vector<Record> Rows();
     int FetchedCount() const { return cache ? cache->Available() : 0; }
+    /// Its values may go on, after those of the fields, with columns that the list reads for itself.
     Record RowAt(int row) const;
     bool AllFetched() const { return !cache || cache->Complete(); }
     void FetchPacket();

@@ -92,27 +92,40 @@ RowGuard::RowGuard(TZySQLConnection &connection, const QString &select, const QS
 
 void RowGuard::Require(TZySQLConnection &connection, const QVariantList &asRead, const ReadAgain &readAgain) const
 {
-    std::optional<EZyException> refusal;
+    // One statement for all the rows, each by its key: NULL for one that has gone.
+    QStringList versions;
+    TZyFieldValue keys;
     bool absent = false;
-    qint64 changedBy = 0;
     for (const Stamp &stamp : stamps) {
         const QVariant key = asRead.value(stamp.keyColumn);
-        if (key.isNull()) {
-            absent = true;
+        absent = absent || key.isNull();
+        if (key.isNull())
             continue;
-        }
-        const QString versionSql =
-            QString("SELECT RDB$RECORD_VERSION FROM %1 WHERE %2 = :key").arg(stamp.table, stamp.key);
-        const std::optional<Record> stored = SelectRow(connection, versionSql, {{"key", key}});
-        const QString detail = QString("%1 %2").arg(stamp.table, key.toString());
-        if (!stored) {
-            refusal = EZyException(
-                "L'elemento è stato cancellato da un altro utente: premere F5 per rileggere l'elenco.", detail);
-            break;
-        }
-        if ((*stored)[0] != asRead.value(stamp.versionColumn) && !refusal) {
-            refusal = EZyException({}, detail);
-            changedBy = (*stored)[0].toLongLong();
+        const QString name = QString("key%1").arg(versions.size());
+        versions << QString("(SELECT RDB$RECORD_VERSION FROM %1 WHERE %2 = :%3)").arg(stamp.table, stamp.key, name);
+        keys.Add(name, key);
+    }
+    std::optional<EZyException> refusal;
+    qint64 changedBy = 0;
+    if (!versions.isEmpty()) {
+        const Record stored =
+            *SelectRow(connection, QString("SELECT %1 FROM RDB$DATABASE").arg(versions.join(", ")), keys);
+        int found = 0;
+        for (const Stamp &stamp : stamps) {
+            const QVariant key = asRead.value(stamp.keyColumn);
+            if (key.isNull())
+                continue;
+            const QVariant &version = stored[found++];
+            const QString detail = QString("%1 %2").arg(stamp.table, key.toString());
+            if (version.isNull()) {
+                refusal = EZyException(
+                    "L'elemento è stato cancellato da un altro utente: premere F5 per rileggere l'elenco.", detail);
+                break;
+            }
+            if (version != asRead.value(stamp.versionColumn) && !refusal) {
+                refusal = EZyException({}, detail);
+                changedBy = version.toLongLong();
+            }
         }
     }
     if (!refusal && !absent)

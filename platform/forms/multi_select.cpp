@@ -36,7 +36,8 @@ void TfmZyMultiSelect::ListRows()
     clMultiSelect->clear();
     for (const Record &row : xqcMultiSelect->Rows()) {
         QStringList texts;
-        std::ranges::transform(row.values.mid(1), std::back_inserter(texts), DisplayText);
+        const auto shown = static_cast<qsizetype>(row.fields->size());
+        std::ranges::transform(row.values.mid(1, shown - 1), std::back_inserter(texts), DisplayText);
         clMultiSelect->Add({ToInteger(row[0]), texts.join(' ')}, false);
     }
 }
