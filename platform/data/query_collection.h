@@ -134,6 +134,8 @@ private:
     bool modified = false;
     bool readAll = false;
     int lastGeneratedId = 0;
+    mutable QStringList guardedStatements; ///< the SELECT and the statements that `guardedTables` was found in
+    mutable QStringList guardedTables;
     QPointer<TZyQueryCollection> principal;
     std::vector<QPointer<TZyQueryCollection>> companions;
 };

@@ -147,10 +147,15 @@ QStringList TZyQueryCollection::ListOrDefault(const QStringList &list, Statement
 /// The first table of the SELECT also when there are no statements yet: they may come before the next save.
 QStringList TZyQueryCollection::GuardedTables() const
 {
-    QStringList tables{FirstTableOf(CommandText())};
-    for (const QString &statement : SQLInsert + SQLUpdate + SQLDelete)
-        tables << ShapeOf(statement).table;
-    return tables;
+    // Each reading asks; the statements are read once for each text of them.
+    const QStringList statements = QStringList{CommandText()} + SQLInsert + SQLUpdate + SQLDelete;
+    if (statements != guardedStatements) {
+        guardedTables = QStringList{FirstTableOf(CommandText())};
+        for (const QString &statement : SQLInsert + SQLUpdate + SQLDelete)
+            guardedTables << ShapeOf(statement).table;
+        guardedStatements = statements;
+    }
+    return guardedTables;
 }
 
 /// A statement that finds no row succeeds, and one that finds a row changed meanwhile undoes that change: so the
