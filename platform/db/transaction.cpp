@@ -34,11 +34,6 @@ void TZyTransaction::Rollback() noexcept
         connection.attachment->Rollback();
 }
 
-qint64 TZyTransaction::Number() const
-{
-    return running && connection.attachment ? connection.attachment->WritingNumber() : 0;
-}
-
 void Atomically(TZySQLConnection &connection, const std::function<void()> &work, Isolation isolation)
 {
     if (TZyTransaction transaction(connection, isolation); transaction.StartTransaction()) {

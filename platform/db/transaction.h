@@ -29,8 +29,6 @@ public:
     void Commit();
     /// Does nothing when this object has no transaction running.
     void Rollback() noexcept;
-    /// The running transaction's number, which the rows that it writes carry as their version; 0 when none runs.
-    qint64 Number() const;
 
 private:
     TZySQLConnection &connection;

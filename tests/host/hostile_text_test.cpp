@@ -1,10 +1,9 @@
 #include "database/example_school.h"
-#include "host/main_window.h"
 #include "platform/controls/widgets.h"
 #include "platform/forms/data_frames.h"
 #include "platform/forms/lookup_edit.h"
-#include "tests/support/clerk.h"
-#include "tests/support/database_test.h"
+#include "tests/host/window_walk.h"
+#include "tests/support/registry_filter.h"
 
 #include <QtWidgets>
 
@@ -26,7 +25,6 @@ const Entry entries[] = {
 };
 
 constexpr int shareCount = 8;
-const QString registryCommand = "Dati anagrafici";
 
 bool TakesTyping(const QLineEdit *edit)
 {
@@ -80,37 +78,13 @@ private:
 } // namespace
 
 /// The parameter is the share of the windows that a test takes, so that CTest can try them side by side.
-class HostileText : public DatabaseTest, public testing::WithParamInterface<int>
+class HostileText : public WindowWalk, public testing::WithParamInterface<int>
 {
 protected:
-    HostileText()
-    {
-        window.show();
-        clerk.AnswerOthers([this](QDialog &dialog) { Answer(dialog); });
-    }
-
     template <class Items>
     static Items OwnShare(const Items &items)
     {
-        Items share;
-        for (auto index = GetParam(); index < std::ssize(items); index += shareCount)
-            share.push_back(items[index]);
-        return share;
-    }
-
-    QStringList Commands() const
-    {
-        QStringList commands;
-        for (const QMenu *menu : window.findChildren<QMenu *>()) {
-            for (const QAction *command : menu->actions()) {
-                if (command->isEnabled() && command->isVisible() && !commands.contains(command->objectName()))
-                    commands << command->objectName();
-            }
-        }
-        for (const QString &other :
-             {QString(), QString("Esci"), QString("Ricompila procedure e trigger"), registryCommand})
-            commands.removeAll(other);
-        return commands;
+        return ShareOf(items, GetParam(), shareCount);
     }
 
     void TryCommand(const QString &command)
@@ -169,17 +143,6 @@ protected:
         Workspace::Instance().CloseAll();
         return seen;
     }
-
-    /// Runs `visit` in the dialog that `open` brings up, if it does, and closes it.
-    void InDialogOf(const std::function<void()> &open, std::function<void(QDialog &)> visit)
-    {
-        visitNextDialog = std::move(visit);
-        open();
-        visitNextDialog = {};
-    }
-
-    MainWindow window;
-    Clerk clerk{window};
 
 private:
     void TryField(TfrZyDBRWGrid &frame, QLineEdit &edit)
@@ -316,30 +279,16 @@ private:
         clerk.TypeHere(reached.right(keys));
     }
 
-    void Answer(QDialog &dialog)
-    {
-        if (const auto *box = dynamic_cast<QMessageBox *>(&dialog))
-            return Acknowledge(*box);
-        if (const auto visit = std::exchange(visitNextDialog, {}))
-            visit(dialog);
-        told << dialog.windowTitle();
-        if (dialog.isVisible())
-            dialog.reject();
-    }
-
-    void Acknowledge(const QMessageBox &box)
+    void Acknowledge(const QMessageBox &box) override
     {
         const QString text = box.text();
         const bool vague = text.isEmpty() || text.contains("non ha potuto eseguire") || text.contains("imprevisto");
         EXPECT_FALSE(vague) << qPrintable(text + '\n' + box.detailedText().left(300));
         EXPECT_LT(text.size(), 1000) << "does not fit the screen: " << qPrintable(text.left(80));
-        told << text;
-        (box.button(QMessageBox::Yes) ? box.button(QMessageBox::Yes) : box.button(QMessageBox::Ok))->click();
+        WindowWalk::Acknowledge(box);
     }
 
     TipWatcher tips;
-    QStringList told; ///< the messages and the titles of the dialogs since it was last cleared
-    std::function<void(QDialog &)> visitNextDialog;
 };
 
 TEST_P(HostileText, InTheWindowOfEachCommand)
@@ -352,15 +301,7 @@ TEST_P(HostileText, InTheWindowOfEachCommand)
 
 TEST_P(HostileText, InEachPartOfTheRegistry)
 {
-    InDialogOf([this] { clerk.Open(registryCommand); },
-               [this](QDialog &) {
-                   clerk.Select("grCAG", "ALUNNI");
-                   clerk.Click("buNext");
-                   clerk.Click("Nessuna condizione   (ammesso l'inserimento di nuovi soggetti)");
-                   while (!clerk.IsEnabled("buApply"))
-                       clerk.Click("buNext");
-                   clerk.Click("buApply");
-               });
+    InDialogOf([this] { clerk.Open(registryCommand); }, [this](QDialog &) { ChooseWholeCategory(clerk, "ALUNNI"); });
     auto &subject = clerk.Find<TfrZyDB>("frAnaSubject");
     ASSERT_TRUE(subject.DataSet()->Locate({{"iAnaId", example::person::son}}));
 

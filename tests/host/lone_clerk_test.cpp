@@ -1,11 +1,10 @@
 #include "database/example_school.h"
-#include "host/main_window.h"
 #include "platform/controls/widgets.h"
 #include "platform/forms/data_frames.h"
 #include "platform/forms/lookup_edit.h"
 #include "platform/forms/ordered_grid.h"
-#include "tests/support/clerk.h"
-#include "tests/support/database_test.h"
+#include "tests/host/window_walk.h"
+#include "tests/support/registry_filter.h"
 
 #include <QtWidgets>
 
@@ -19,7 +18,6 @@
 namespace {
 
 constexpr int shareCount = 6;
-const QString registryCommand = "Dati anagrafici";
 
 bool TakesTyping(const QLineEdit *edit)
 {
@@ -74,30 +72,9 @@ QString Shown(const QWidget &control)
 } // namespace
 
 /// One clerk at the windows of the whole program, which she goes through frame by frame.
-class AloneAtTheWindows : public DatabaseTest
+class AloneAtTheWindows : public WindowWalk
 {
 protected:
-    AloneAtTheWindows()
-    {
-        window.show();
-        clerk.AnswerOthers([this](QDialog &dialog) { Answer(dialog); });
-    }
-
-    QStringList Commands() const
-    {
-        QStringList commands;
-        for (const QMenu *menu : window.findChildren<QMenu *>()) {
-            for (const QAction *command : menu->actions()) {
-                if (command->isEnabled() && command->isVisible() && !commands.contains(command->objectName()))
-                    commands << command->objectName();
-            }
-        }
-        for (const QString &other :
-             {QString(), QString("Esci"), QString("Ricompila procedure e trigger"), registryCommand})
-            commands.removeAll(other);
-        return commands;
-    }
-
     void TryCommand(const QString &command)
     {
         SCOPED_TRACE(command.toStdString());
@@ -134,8 +111,6 @@ protected:
         InDialogOf([&] { clerk.Open(command); }, [&](QDialog &) { steps(); });
     }
 
-    MainWindow window;
-    Clerk clerk{window};
     QStringList unsaved; ///< the frames in which nothing could be saved, for a test to look at
     int saves = 0;
 
@@ -395,30 +370,6 @@ private:
                    });
     }
 
-    /// Runs `visit` in the dialog that `open` brings up, if it does, and closes it.
-    void InDialogOf(const std::function<void()> &open, std::function<void(QDialog &)> visit)
-    {
-        auto outer = std::exchange(visitNextDialog, std::move(visit));
-        open();
-        visitNextDialog = std::move(outer);
-    }
-
-    void Answer(QDialog &dialog)
-    {
-        if (const auto *box = dynamic_cast<QMessageBox *>(&dialog)) {
-            told << box->text() + '\n' + box->detailedText().left(300);
-            return (box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes) : box->button(QMessageBox::Ok))
-                ->click();
-        }
-        if (const auto visit = std::exchange(visitNextDialog, {}))
-            visit(dialog);
-        told << dialog.windowTitle();
-        if (dialog.isVisible())
-            dialog.reject();
-    }
-
-    QStringList told; ///< the messages since it was last cleared
-    std::function<void(QDialog &)> visitNextDialog;
     std::map<const TfrZyDBRWGrid *, QString> chosen; ///< the edit whose change was saved last
     std::map<const TfrZyDBRWGrid *, QString> lastShown;
     std::set<std::string> editorsTried;
@@ -432,10 +383,7 @@ protected:
     template <class Items>
     static Items OwnShare(const Items &items)
     {
-        Items share;
-        for (auto index = GetParam(); index < std::ssize(items); index += shareCount)
-            share.push_back(items[index]);
-        return share;
+        return ShareOf(items, GetParam(), shareCount);
     }
 };
 
@@ -460,14 +408,7 @@ TEST_P(LoneClerkInTheRegistry, IsNeverRefusedInAnyTabOrAfterOne)
 {
     const QString category =
         Stored("SELECT sCagLDescZyros FROM TCag_AnaCateg WHERE iCagId = :id", {{"id", GetParam()}}).toString();
-    Open(registryCommand, [&] {
-        clerk.Select("grCAG", category);
-        clerk.Click("buNext");
-        clerk.Click("Nessuna condizione   (ammesso l'inserimento di nuovi soggetti)");
-        while (!clerk.IsEnabled("buApply"))
-            clerk.Click("buNext");
-        clerk.Click("buApply");
-    });
+    Open(registryCommand, [&] { ChooseWholeCategory(clerk, category); });
     // Among the pupils, one with parents, an address and contacts of his own; elsewhere the first subject.
     auto &subject = clerk.Find<TfrZyDBRWGrid>("frAnaSubject");
     subject.DataSet()->Locate({{"iAnaId", example::person::son}});

@@ -1,6 +1,7 @@
 #include "host/main_window.h"
 #include "tests/support/clerk.h"
 #include "tests/support/database_test.h"
+#include "tests/support/registry_filter.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -176,14 +177,7 @@ private:
 
     void OpenRegistry(const QString &category)
     {
-        clerk.Expect("Impostazione filtro").Then([&] {
-            clerk.Select("grCAG", category);
-            clerk.Click("buNext");
-            clerk.Click("Nessuna condizione   (ammesso l'inserimento di nuovi soggetti)");
-            while (!clerk.IsEnabled("buApply"))
-                clerk.Click("buNext");
-            clerk.Click("buApply");
-        });
+        clerk.Expect("Impostazione filtro").Then([&] { ChooseWholeCategory(clerk, category); });
         clerk.Open("Dati anagrafici");
     }
 

@@ -1,4 +1,5 @@
 #include "tests/office/desk.h"
+#include "tests/support/registry_filter.h"
 
 #include "host/work_context.h"
 #include "platform/forms/data_frames.h"
@@ -24,14 +25,7 @@ Desk::Desk(const ConnectionSettings &login) : connection(login), window(OpenMain
 
 void Desk::OpenRegistry(const QString &category)
 {
-    clerk.Expect("Impostazione filtro").Then([&] {
-        clerk.Select("grCAG", category);
-        clerk.Click("buNext");
-        clerk.Click("Nessuna condizione   (ammesso l'inserimento di nuovi soggetti)");
-        for (int step = 0; step < 10 && !clerk.IsEnabled("buApply"); ++step)
-            clerk.Click("buNext");
-        clerk.Click("buApply");
-    });
+    clerk.Expect("Impostazione filtro").Then([&] { ChooseWholeCategory(clerk, category); });
     clerk.Open("Dati anagrafici");
 }
 

@@ -15,6 +15,17 @@ protected:
         return login;
     }
 
+    /// Saves a new pupil, losing the commit or its answer, and expects what the clerk is told.
+    void SaveNewPupilLosing(CommitRelay::Loss loss, const QString &told)
+    {
+        desk.OpenRegistry(pupils);
+        desk.StartSubject("PERDUTO", "ANNA");
+        relay.Lose(loss);
+        clerk.Expect(told);
+        desk.Save();
+        ASSERT_EQ(relay.Lost(), 1);
+    }
+
     int Named(const QString &surname)
     {
         return Count("TAna_Anagrafiche WHERE sAnaCognome = :surname", {{"surname", surname}});
@@ -29,13 +40,8 @@ protected:
 
 TEST_F(LostCommit, ASaveWhoseAnswerIsLostIsToldSavedAndIsNotSavedTwice)
 {
-    desk.OpenRegistry(pupils);
-    desk.StartSubject("PERDUTO", "ANNA");
-    relay.Lose(CommitRelay::Loss::Answer);
-    clerk.Expect("Il collegamento con il database si è interrotto mentre l'elemento veniva salvato, ma il "
-                 "salvataggio è avvenuto.");
-    desk.Save();
-    ASSERT_EQ(relay.Lost(), 1);
+    SaveNewPupilLosing(CommitRelay::Loss::Answer, "Il collegamento con il database si è interrotto mentre "
+                                                  "l'elemento veniva salvato, ma il salvataggio è avvenuto.");
     EXPECT_EQ(Named("PERDUTO"), 1);
     desk.Save();
     EXPECT_EQ(Named("PERDUTO"), 1);
@@ -53,13 +59,9 @@ TEST_F(LostCommit, ASaveWhoseAnswerIsLostIsToldSavedAndIsNotSavedTwice)
 
 TEST_F(LostCommit, ASaveThatNeverReachedTheServerStaysOnTheScreenAndIsSavedOnceAgain)
 {
-    desk.OpenRegistry(pupils);
-    desk.StartSubject("PERDUTO", "ANNA");
-    relay.Lose(CommitRelay::Loss::Request);
-    clerk.Expect("Il collegamento con il database si è interrotto: l'elemento non è stato salvato, e le modifiche "
-                 "sono ancora sullo schermo. Salvarle di nuovo.");
-    desk.Save();
-    ASSERT_EQ(relay.Lost(), 1);
+    SaveNewPupilLosing(CommitRelay::Loss::Request, "Il collegamento con il database si è interrotto: l'elemento "
+                                                   "non è stato salvato, e le modifiche sono ancora sullo schermo. "
+                                                   "Salvarle di nuovo.");
     EXPECT_EQ(Named("PERDUTO"), 0);
     EXPECT_EQ(clerk.Text("xdeCognome"), "PERDUTO");
 

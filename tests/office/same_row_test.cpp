@@ -38,6 +38,12 @@ struct Change
     QString category = pupils;
 };
 
+const auto addressSql = R"(
+    SELECT abt.sAbtIndirizzo, srpc.sSrpcCodCata
+    FROM TAnaAbt anaabt JOIN TAbt_Abitaz abt ON abt.iAbtId = anaabt.iAbtId
+    JOIN TComCap comcap ON comcap.iComCapId = abt.iComCapId JOIN TSrpc srpc ON srpc.iSrpcId = comcap.iSrpcId
+    WHERE anaabt.iAnaId = :id)";
+
 const auto companionsSql = R"(
     SELECT tsd.sTsdSDesc, prf.sPrfSDesc
     FROM TAnaTsd anatsd JOIN TTsdLegTsd tlt ON tlt.iTsdLegTsdId = anatsd.iTsdLegTsdId
@@ -50,12 +56,7 @@ const Change changes[] = {
     {"frAnaSubject", "xdeNome", "LUCA MARIA", "xdeCognome", "VERDI ROSSI",
      "SELECT sAnaCognome, sAnaNome FROM TAna_Anagrafiche WHERE iAnaId = :id", "VERDI ROSSI|LUCA",
      "VERDI ROSSI|LUCA MARIA"},
-    {"frAnaAbt", "xdcCitta", "MODENA", "xdeIndi", "VIA NUOVA 2", R"(
-        SELECT abt.sAbtIndirizzo, srpc.sSrpcCodCata
-        FROM TAnaAbt anaabt JOIN TAbt_Abitaz abt ON abt.iAbtId = anaabt.iAbtId
-        JOIN TComCap comcap ON comcap.iComCapId = abt.iComCapId JOIN TSrpc srpc ON srpc.iSrpcId = comcap.iSrpcId
-        WHERE anaabt.iAnaId = :id)",
-     "VIA NUOVA 2|E289", "VIA NUOVA 2|F257"},
+    {"frAnaAbt", "xdcCitta", "MODENA", "xdeIndi", "VIA NUOVA 2", addressSql, "VIA NUOVA 2|E289", "VIA NUOVA 2|F257"},
     {"frAnaGpt", "xdlVivente", "non", "xdlPatriaPotesta", "no", R"(
         SELECT parent.iVomId, pta.iPtaId
         FROM TAnaGpt gpt JOIN TAna_Anagrafiche parent ON parent.iAnaId = gpt.iAnaId_P
@@ -63,12 +64,7 @@ const Change changes[] = {
         WHERE gpt.iAnaId = :id)",
      "1|2", "2|2"},
     // The place is read through its postal-code point, and written back as read.
-    {"frAnaAbt", "xdeIndi", "VIA ROMA 1", "xdcCitta", "IMOLA", R"(
-        SELECT abt.sAbtIndirizzo, srpc.sSrpcCodCata
-        FROM TAnaAbt anaabt JOIN TAbt_Abitaz abt ON abt.iAbtId = anaabt.iAbtId
-        JOIN TComCap comcap ON comcap.iComCapId = abt.iComCapId JOIN TSrpc srpc ON srpc.iSrpcId = comcap.iSrpcId
-        WHERE anaabt.iAnaId = :id)",
-     "VIA NUOVA 2|E289", "VIA ROMA 1|E289"},
+    {"frAnaAbt", "xdeIndi", "VIA ROMA 1", "xdcCitta", "IMOLA", addressSql, "VIA NUOVA 2|E289", "VIA ROMA 1|E289"},
     // The state is read from the states' table; both clerks change the same citizenship.
     {"frQreAnaCitt", "xdlCittadinanza", "ALBANIA", "xdlCittadinanza", "FRANCIA",
      "SELECT sStaLDesc FROM TAnaCitt JOIN TSta_Stati USING (iStaId) WHERE iAnaId = :id", "FRANCIA", "ALBANIA",

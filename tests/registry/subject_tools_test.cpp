@@ -25,6 +25,19 @@ protected:
                           Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
         return shown;
     }
+
+    /// Chooses the birthplace's state in its search; the fiscal code that she computes next is announced as one that
+    /// may not match the one shown.
+    void BornIn(const QString &state)
+    {
+        clerk.Focus("xdcLocoNas");
+        clerk.Expect("Luogo di nascita").Then([&] {
+            clerk.Choose("cbStato", state);
+            clerk.Click("buOk");
+        });
+        clerk.Key("F8");
+        clerk.Expect("POTREBBE NON CORRISPONDERE");
+    }
 };
 
 TEST_F(SubjectTools, TheFiscalCodeIsJudgedAsItIsTypedAndComputedOnRequest)
@@ -41,13 +54,7 @@ TEST_F(SubjectTools, TheFiscalCodeIsJudgedAsItIsTypedAndComputedOnRequest)
     clerk.Key("F8");
     EXPECT_EQ(clerk.Text("xdeCodFiscale"), right);
 
-    clerk.Focus("xdcLocoNas");
-    clerk.Expect("Luogo di nascita").Then([&] {
-        clerk.Choose("cbStato", "ROMANIA");
-        clerk.Click("buOk");
-    });
-    clerk.Key("F8");
-    clerk.Expect("POTREBBE NON CORRISPONDERE");
+    BornIn("ROMANIA");
     clerk.Click("buCFRecalc");
     EXPECT_THAT(clerk.Text("xdeCodFiscale"), HasText("BNCLRA78E60Z129"));
 }
@@ -60,14 +67,8 @@ TEST_F(SubjectTools, TheCapitalSharpSCountsAsTheSmallOneInTheFiscalCode)
     clerk.Type("xdeNome", "HEIKE");
     clerk.Type("xdeDataNascita", "15/03/1970");
     clerk.Type("xdlSex", "F");
-    clerk.Focus("xdcLocoNas");
-    clerk.Expect("Luogo di nascita").Then([&] {
-        clerk.Choose("cbStato", "GERMANIA");
-        clerk.Click("buOk");
-    });
-    clerk.Key("F8");
+    BornIn("GERMANIA");
     clerk.Focus("xdeCodFiscale");
-    clerk.Expect("POTREBBE NON CORRISPONDERE");
     clerk.Key("F8, Ctrl+S");
     EXPECT_EQ(Stored("SELECT sAnaCognome || ' ' || sAnaCodFiscale FROM TAna_Anagrafiche WHERE iAnaId = :id",
                      {{"id", Data().GetValueIAnaId()}}),
