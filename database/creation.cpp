@@ -84,6 +84,7 @@ void AddExampleSchool(TZySQLConnection &connection)
 
 void Fill(TZySQLConnection &connection, DatabaseKind kind)
 {
+    const DatabaseUpkeep creation(connection);
     CreateSchema(connection);
     AddReferenceRows(connection);
     if (kind == DatabaseKind::Example)

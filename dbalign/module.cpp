@@ -33,6 +33,7 @@ void alignDB(TZySQLConnection &connection, const QString &description, const QSt
              const QString &code, int &result, const QString &deltaPath, const QString &logFolder)
 {
     result = -1;
+    const DatabaseUpkeep alignment(connection);
     try {
         if (TdmJal(connection, RequestOf(description, found, requested, code, deltaPath, logFolder)).Run())
             result = 0;
@@ -47,6 +48,7 @@ void alignDBUnattended(TZySQLConnection &connection, const QString &description,
 {
     result = -1;
     reason.clear();
+    const DatabaseUpkeep upkeep(connection);
     try {
         UnattendedAlignment alignment(connection, RequestOf(description, found, requested, code, deltaPath, logFolder),
                                       withoutBackup);

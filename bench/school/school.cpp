@@ -43,6 +43,7 @@ void Generate(const QString &script, const QString &path)
 {
     CreateDatabase({path}, DatabaseKind::Empty);
     TZySQLConnection connection({path});
+    const DatabaseUpkeep filling(connection);
     for (const QString &statement : script.split(";\n"))
         Execute(connection, statement);
 }

@@ -70,6 +70,7 @@ std::optional<QString> TdmJalRecompile::TakeNext(Queue &queue, int &total, int &
 
 void TdmJalRecompile::Alter(const QString &header, const QString &source)
 {
+    const DatabaseUpkeep recompilation(*connection);
     TZyQuery(*connection, TZyQuery::Verbatim{header + "\r\n" + source}).ExecSQL();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/controls/messages.h"
 
+#include "platform/data/door.h"
+
 #include "platform/controls/cursor.h"
 
 #include <QApplication>
@@ -123,4 +125,10 @@ std::optional<QString> InputQuery(const QString &caption, const QString &prompt,
     dialog.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
     dialog.findChild<QLineEdit *>()->setObjectName("edInput");
     return dialog.exec() == QDialog::Accepted ? std::optional(dialog.textValue()) : std::nullopt;
+}
+
+void Tell(const WriteOutcome &outcome)
+{
+    if (!outcome.told.isEmpty())
+        ZyMessageBox(outcome.told, mbInformation);
 }

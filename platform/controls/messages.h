@@ -41,6 +41,9 @@ enum MessageFlags {
 ModalResult ZyMessageBox(const QString &text, MessageFlags flags);
 ModalResult ZyDocMessageBox(const QString &title, const QString &text, MessageFlags flags);
 
+/// Tells the clerk how a write ended, when it did not end as a plain save.
+void Tell(const struct WriteOutcome &outcome);
+
 /// Asks yes or no; true only for yes.
 bool Confirm(const QString &question);
 /// A refusal: a warning with OK alone.

@@ -21,6 +21,7 @@ void TZyDataSource::SetDataSet(TZyQueryCollection *value)
         passOn(dataSet->OnListEdited, OnListEdited);
         passOn(dataSet->OnFieldChange, OnFieldChange);
         passOn(dataSet->OnFieldAtFault, OnFieldAtFault);
+        passOn(dataSet->OnTold, Told);
     }
     OnRowsReplaced();
     OnAccessChange();
@@ -84,6 +85,7 @@ void TZyDataSource::Refresh()
 {
     if (!Active())
         return;
+    dataSet->SettleEarlierWrite();
     // An edit goes on over what the database holds now: so the clerk may save what another clerk's save refused.
     if (IsEditing())
         return dataSet->Reread();

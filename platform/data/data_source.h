@@ -57,6 +57,8 @@ public:
     Event<QStringList &> OnListEdited;
     Event<const QString &> OnFieldChange;
     Event<const QString &> OnFieldAtFault;
+    /// What the clerk is to be told of a write that did not end as a plain save.
+    Event<const QString &> Told;
 
 private:
     bool Writable() const { return dataSet && enabled && !readOnly; }

@@ -1,6 +1,5 @@
 #include "platform/data/query_collection.h"
 
-#include "platform/data/landing.h"
 #include "platform/db/transaction.h"
 
 #include <ranges>
@@ -56,72 +55,132 @@ void TZyQueryCollection::Edit()
         BeginEdit(EditMode::Editing);
 }
 
-void TZyQueryCollection::Post()
+WriteOutcome TZyQueryCollection::Post()
 {
     if (principal)
         return principal->Post();
     if (!IsEditing())
-        return;
+        return {};
 
     const std::vector<TZyQueryCollection *> parts = WithCompanionsInEdit();
     for (TZyQueryCollection *part : parts)
         part->OnUpdateRecord();
 
     const auto written = [this](const TZyQueryCollection *part) { return part == this || part->modified; };
-    std::map<TZyQueryCollection *, Bookmark> bookmarks;
     const auto explained = [&](const EZyDatabaseError &error) {
         for (TZyQueryCollection *part : parts) {
             if (written(part) && part->mode == EditMode::Editing)
                 part->ExplainConflict(error);
         }
     };
-    const bool answerLost = SaveSurvivingLostAnswer(
-        Connection(),
-        [&](LandingEvidence &evidence) {
+    const std::vector<QPointer<TZyQueryCollection>> kept(parts.begin(), parts.end());
+    auto bookmarks = std::make_shared<std::map<QObject *, Bookmark>>();
+    const WriteOutcome outcome = PassDoor(
+        Connection(), Owner(),
+        [&](Write &write) {
+            write.WhenSettled([self = QPointer(this), kept, bookmarks, ofAttempt = attempt](bool took) {
+                if (self && took)
+                    self->Settled(kept, *bookmarks, ofAttempt);
+            });
             // All of them before anything is written, so that nothing of this very save looks like another clerk's
             // work.
             for (TZyQueryCollection *part : parts) {
                 part->readAll = false;
                 if (written(part) && part->mode == EditMode::Editing)
-                    part->RequireRowAsRead();
+                    part->RequireRowAsRead(write);
                 else if (written(part) && part != this && mode == EditMode::Editing)
                     part->RequireStillAbsent();
             }
             for (TZyQueryCollection *part : parts) {
-                Bookmark &bookmark = bookmarks[part] = part->GetBookmark();
+                Bookmark &bookmark = (*bookmarks)[part] = part->GetBookmark();
                 if (written(part) && part != this && mode == EditMode::Editing && part->mode == EditMode::Inserting)
                     bookmark.key = part->WriteAbsentRow();
                 else if (written(part))
                     bookmark.key = part->WriteRow();
-                if (written(part)) {
-                    const auto kind = part->mode == EditMode::Inserting ? LandingEvidence::Kind::Inserted
-                                                                        : LandingEvidence::Kind::Written;
-                    evidence.Add(kind, part->Key().table, part->Key().column, bookmark.key);
+                if (written(part) && !bookmark.key.isNull() && !part->Key().table.isEmpty()) {
+                    const TZyFieldValue where{{part->Key().column, bookmark.key}};
+                    if (part->mode == EditMode::Inserting)
+                        write.Inserted(part->Key().table, where);
+                    else
+                        write.Wrote(part->Key().table, where);
                 }
             }
         },
         explained);
 
+    if (outcome.Written())
+        EndSave(kept, *bookmarks);
+    return Told(outcome);
+}
+
+void TZyQueryCollection::EndSave(const std::vector<QPointer<TZyQueryCollection>> &parts,
+                                 const std::map<QObject *, Bookmark> &written)
+{
     // The record is saved: no part may stay in edit, whatever happens to the readings that follow.
-    for (TZyQueryCollection *part : parts)
-        part->modified = false;
-    for (TZyQueryCollection *part : parts | std::views::drop(1))
-        part->EndEdit([] {});
+    for (const auto &part : parts) {
+        if (part)
+            part->modified = false;
+    }
+    for (const auto &part : parts | std::views::drop(1)) {
+        if (part)
+            part->EndEdit([] {});
+    }
     EndEdit([&] {
         std::vector<std::function<void()>> readings;
-        for (TZyQueryCollection *part : parts | std::views::reverse) {
-            readings.emplace_back([&bookmarks, part] {
-                part->ReadAfterWriting(bookmarks[part], false, std::exchange(part->readAll, false));
+        for (const auto &part : parts | std::views::reverse) {
+            const auto bookmark = written.find(part.data());
+            if (!part || bookmark == written.end())
+                continue;
+            readings.emplace_back([&bookmark, part] {
+                part->ReadAfterWriting(bookmark->second, false, std::exchange(part->readAll, false));
             });
         }
         RunAll(readings);
     });
-    if (answerLost)
-        throw SavedDespiteLostConnection();
+}
+
+/// A save whose answer was lost has taken place after all: if the clerk is still at that edit, it ends as a save
+/// does; otherwise the list shows what it wrote.
+void TZyQueryCollection::Settled(const std::vector<QPointer<TZyQueryCollection>> &parts,
+                                 const std::map<QObject *, Bookmark> &written, quint64 ofAttempt)
+{
+    if (IsEditing() && attempt == ofAttempt)
+        return EndSave(parts, written);
+    if (IsEditing()) {
+        readAll = true;
+        return;
+    }
+    std::vector<std::function<void()>> readings;
+    for (const auto &part : parts | std::views::reverse) {
+        const auto bookmark = written.find(part.data());
+        if (part && part->Active() && !part->IsEditing() && bookmark != written.end())
+            readings.emplace_back([part, key = bookmark->second.key] { part->ReadRowsAgain(key); });
+    }
+    RunAll(readings);
+}
+
+WriteOutcome TZyQueryCollection::Told(const WriteOutcome &outcome)
+{
+    if (!outcome.told.isEmpty())
+        OnTold(outcome.told);
+    return outcome;
+}
+
+void TZyQueryCollection::SettleEarlierWrite()
+{
+    if (principal)
+        return principal->SettleEarlierWrite();
+    if (const std::optional<WriteOutcome> settled = ::SettleEarlierWrite(Connection()))
+        Told(*settled);
 }
 
 void TZyQueryCollection::Cancel()
 {
+    if (!IsEditing())
+        return;
+    // She may be giving up a save whose answer was lost: if it took place, she is told, and it stays.
+    if (AwaitsSettling(Connection(), this))
+        SettleEarlierWrite();
     if (!IsEditing())
         return;
     const std::vector<TZyQueryCollection *> parts = WithCompanionsInEdit();
@@ -133,23 +192,29 @@ void TZyQueryCollection::Cancel()
     }
 }
 
-void TZyQueryCollection::Delete()
+WriteOutcome TZyQueryCollection::Delete()
 {
     LeaveRow();
     if (!CanDelete())
         throw EZyException("L'elemento non può essere cancellato.");
     const Bookmark bookmark = GetBookmark();
     readAll = false;
-    const bool answerLost = SaveSurvivingLostAnswer(
-        Connection(),
-        [&](LandingEvidence &evidence) {
-            DeleteRow();
-            evidence.Add(LandingEvidence::Kind::Deleted, Key().table, Key().column, bookmark.key);
+    const WriteOwner owner{this, "delete " + bookmark.key.toString()};
+    const WriteOutcome outcome = PassDoor(
+        Connection(), owner,
+        [&](Write &write) {
+            write.WhenSettled([self = QPointer(this), bookmark](bool took) {
+                if (self && took && !self->IsEditing())
+                    self->ReadAfterWriting(bookmark, true, true);
+            });
+            DeleteRow(write);
+            if (!Key().table.isEmpty() && !bookmark.key.isNull())
+                write.Deleted(Key().table, {{Key().column, bookmark.key}});
         },
         [this](const EZyDatabaseError &error) { ExplainConflict(error); });
-    ReadAfterWriting(bookmark, true, std::exchange(readAll, false));
-    if (answerLost)
-        throw SavedDespiteLostConnection();
+    if (outcome.Written())
+        ReadAfterWriting(bookmark, true, std::exchange(readAll, false));
+    return Told(outcome);
 }
 
 void TZyQueryCollection::Reread()
@@ -174,7 +239,7 @@ void TZyQueryCollection::Reread()
                 part->EditTheRowThatCame();
         } else {
             Cancel();
-            throw EZyException("L'elemento è stato cancellato da un altro utente.");
+            Refuse(Connection(), {.finding = Finding::Deleted, .detail = objectName()}, false);
         }
     }
 }
@@ -264,6 +329,7 @@ void TZyQueryCollection::BeginEdit(EditMode newMode)
     buffer = inserting ? QVariantList(static_cast<qsizetype>(Fields().size())) : RowAt(Position()).values;
     assigned.clear();
     mode = newMode;
+    ++attempt;
     if (inserting) {
         RowChanged();
         OnNewRecord();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/data_set.h"
+#include "platform/data/door.h"
 #include "platform/data/row_guard.h"
 #include "platform/data/statement_shape.h"
 
@@ -58,9 +59,13 @@ public:
 
     void Insert();
     void Edit();
-    void Post();
+    /// What the clerk is told of it goes to `OnTold` as well.
+    WriteOutcome Post();
+    /// Settles first a save of hers whose answer was lost, when the server answers now.
     void Cancel();
-    void Delete();
+    WriteOutcome Delete();
+    /// For F5: settles a write of the connection whose answer was lost, when the server answers now.
+    void SettleEarlierWrite();
     /// Reads the rows again. A row in edit takes what others have stored meanwhile and keeps what the clerk changed;
     /// it stays in edit, and a save compares it with what has now been read.
     void Reread();
@@ -90,6 +95,9 @@ public:
 
     Event<> BeforeStateChange;
     Event<> AfterStateChange;
+    /// What the clerk is to be told of a write that did not end as a plain save: one whose answer was lost, or an
+    /// earlier one settled meanwhile.
+    Event<const QString &> OnTold;
 
     // For the edits.
 
@@ -114,13 +122,21 @@ private:
     void EndEdit(const std::function<void()> &showRow);
     std::vector<TZyQueryCollection *> WithCompanionsInEdit();
 
+    WriteOwner Owner() { return {this, QString("edit %1").arg(attempt)}; }
+    /// After a save: no part stays in edit, and the list shows what was written.
+    void EndSave(const std::vector<QPointer<TZyQueryCollection>> &parts, const std::map<QObject *, Bookmark> &written);
+    /// For a save whose answer was lost, settled later.
+    void Settled(const std::vector<QPointer<TZyQueryCollection>> &parts, const std::map<QObject *, Bookmark> &written,
+                 quint64 ofAttempt);
+    WriteOutcome Told(const WriteOutcome &outcome);
+
     // Saving: query_collection_save.cpp
-    void RequireRowAsRead();
+    void RequireRowAsRead(Write &write);
     void RequireStillAbsent();
     void ExplainConflict(const EZyDatabaseError &error);
     QVariant WriteRow();
     QVariant WriteAbsentRow();
-    void DeleteRow();
+    void DeleteRow(Write &write);
     QVariant RunList(const QStringList &statements);
     TZyFieldValue EditedValues() const;
     void Run(const QString &sql, TZyFieldValue &values, const QString &table);
@@ -134,6 +150,7 @@ private:
     bool modified = false;
     bool readAll = false;
     int lastGeneratedId = 0;
+    quint64 attempt = 0; ///< of the edit or deletion, which a retry of it keeps
     mutable QStringList guardedStatements; ///< the SELECT and the statements that `guardedTables` was found in
     mutable QStringList guardedTables;
     QPointer<TZyQueryCollection> principal;

@@ -53,14 +53,14 @@ QVariant TZyQueryCollection::WriteAbsentRow()
         return WriteRow();
     } catch (const EZyDatabaseError &error) {
         if (error.GetReason() == EZyDatabaseError::Reason::Duplicate)
-            RefuseChangedRow(Connection(), 0, error.Detail());
+            Refuse(Connection(), {.finding = Finding::Came, .detail = error.Detail()});
         throw;
     }
 }
 
-void TZyQueryCollection::DeleteRow()
+void TZyQueryCollection::DeleteRow(Write &write)
 {
-    RequireRowAsRead();
+    RequireRowAsRead(write);
     ZyBeforeDelete();
     RunList(ListOrDefault(SQLDelete, StatementKind::Delete));
     ZyAfterDelete();
@@ -161,26 +161,30 @@ QStringList TZyQueryCollection::GuardedTables() const
 /// A statement that finds no row succeeds, and one that finds a row changed meanwhile undoes that change: so the
 /// rows that the save writes are compared with what the clerk read. The save's transaction is a snapshot, so a row
 /// that changes after this cannot be written either.
-void TZyQueryCollection::RequireRowAsRead()
+void TZyQueryCollection::RequireRowAsRead(Write &write)
 {
     if (IsEmpty() || !Guard())
         return;
     const QVariantList &asRead = WholeRow(Position());
     // A row may have been written without a change: saved by someone who changed another of its tables, say.
-    Guard()->Require(Connection(), asRead, [this] { return RowsOfKeyNow(GetBookmark().key); });
+    const Found found = Guard()->Compare(write, asRead, [this] { return RowsOfKeyNow(GetBookmark().key); });
+    if (found.finding != Finding::Same)
+        Refuse(Connection(), found);
 }
 
 /// The database tells a row that another transaction holds from one that it changed after this save began in the
 /// same words. The rows as committed now tell them apart.
 void TZyQueryCollection::ExplainConflict(const EZyDatabaseError &error)
 {
-    if (error.GetReason() == EZyDatabaseError::Reason::Locked && !Connection().InTransaction())
-        RequireRowAsRead();
+    if (error.GetReason() == EZyDatabaseError::Reason::Locked && !Connection().InTransaction()) {
+        Write asCommittedNow(Connection());
+        RequireRowAsRead(asCommittedNow);
+    }
 }
 
 /// For a companion whose list was empty: the row that its save inserts must not have been added meanwhile.
 void TZyQueryCollection::RequireStillAbsent()
 {
     if (const std::optional<QVariantList> found = FirstRowNow())
-        RefuseChangedRow(Connection(), Guard() ? Guard()->VersionIn(*found) : 0, objectName());
+        Refuse(Connection(), {Finding::Came, Guard() ? Guard()->VersionIn(*found) : 0, objectName()});
 }

@@ -90,62 +90,39 @@ RowGuard::RowGuard(TZySQLConnection &connection, const QString &select, const QS
     reading = stamped;
 }
 
-void RowGuard::Require(TZySQLConnection &connection, const QVariantList &asRead, const ReadAgain &readAgain) const
+Found RowGuard::Compare(Write &write, const QVariantList &asRead, const ReadAgain &readAgain) const
 {
-    // One statement for all the rows, each by its key: NULL for one that has gone.
-    QStringList versions;
-    TZyFieldValue keys;
+    std::vector<SeenRow> seen;
     bool absent = false;
     for (const Stamp &stamp : stamps) {
         const QVariant key = asRead.value(stamp.keyColumn);
         absent = absent || key.isNull();
-        if (key.isNull())
-            continue;
-        const QString name = QString("key%1").arg(versions.size());
-        versions << QString("(SELECT RDB$RECORD_VERSION FROM %1 WHERE %2 = :%3)").arg(stamp.table, stamp.key, name);
-        keys.Add(name, key);
+        if (!key.isNull())
+            seen.push_back({stamp.table, {{stamp.key, key}}, asRead.value(stamp.versionColumn)});
     }
-    std::optional<EZyException> refusal;
-    qint64 changedBy = 0;
-    if (!versions.isEmpty()) {
-        const Record stored =
-            *SelectRow(connection, QString("SELECT %1 FROM RDB$DATABASE").arg(versions.join(", ")), keys);
-        int found = 0;
-        for (const Stamp &stamp : stamps) {
-            const QVariant key = asRead.value(stamp.keyColumn);
-            if (key.isNull())
-                continue;
-            const QVariant &version = stored[found++];
-            const QString detail = QString("%1 %2").arg(stamp.table, key.toString());
-            if (version.isNull()) {
-                refusal = EZyException(
-                    "L'elemento è stato cancellato da un altro utente: premere F5 per rileggere l'elenco.", detail);
-                break;
-            }
-            if (version != asRead.value(stamp.versionColumn) && !refusal) {
-                refusal = EZyException({}, detail);
-                changedBy = version.toLongLong();
-            }
+    Found first;
+    for (const Found &found : write.Compare(seen)) {
+        if (found.finding == Finding::Deleted) {
+            first = found;
+            break;
         }
+        if (first.finding == Finding::Same)
+            first = found;
     }
-    if (!refusal && !absent)
-        return;
+    if (first.finding == Finding::Same && !absent)
+        return first;
 
     const std::optional<std::vector<QVariantList>> now = readAgain();
     // A row that was absent and cannot be looked for again is left to the database's own keys: refusing it would
     // refuse her every time, F5 or not.
-    if (!now && !refusal)
-        return;
+    if (!now && first.finding == Finding::Same)
+        return first;
     if (now && std::ranges::any_of(*now, [&](const QVariantList &row) { return Shows(asRead, row); }))
-        return;
-    if (!refusal) {
-        const auto came = [&](const QVariantList &row) { return VersionIn(row) != 0; };
-        const auto found = std::ranges::find_if(*now, came);
-        RefuseChangedRow(connection, found == now->end() ? 0 : VersionIn(*found), "");
-    }
-    if (refusal->Message().isEmpty())
-        RefuseChangedRow(connection, changedBy, refusal->Detail());
-    throw *refusal;
+        return {};
+    if (first.finding != Finding::Same)
+        return first;
+    const auto came = std::ranges::find_if(*now, [&](const QVariantList &row) { return VersionIn(row) != 0; });
+    return {Finding::Came, came == now->end() ? 0 : VersionIn(*came), {}};
 }
 
 qint64 RowGuard::VersionIn(const QVariantList &row) const
@@ -170,14 +147,4 @@ bool RowGuard::Shows(const QVariantList &asRead, const QVariantList &now) const
         return read.isNull() ? found.isNull() : !found.isNull() && read == found;
     };
     return std::ranges::all_of(stamps, sameRow) && std::ranges::all_of(std::views::iota(0, width), sameValue);
-}
-
-void RefuseChangedRow(TZySQLConnection &connection, qint64 storedVersion, const QString &detail)
-{
-    if (connection.CommittedHere(storedVersion)) {
-        throw EZyException(
-            "L'elemento è stato modificato in un'altra finestra di questo programma: premere F5 per rileggerlo.",
-            detail);
-    }
-    throw EZyException("L'elemento è stato modificato da un altro utente: premere F5 per rileggerlo.", detail);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/query.h"
+#include "platform/data/door.h"
 
 #include <functional>
 #include <optional>
@@ -28,12 +28,12 @@ public:
     /// The rows of the list's key, read again now with the guard's columns; nothing when they cannot be read alone.
     using ReadAgain = std::function<std::optional<std::vector<QVariantList>>()>;
 
-    /// Compares the rows that `asRead`, a whole row of the reading, found with what is stored now, and raises with a
-    /// sentence for the clerk when one of them has gone or carries another version, unless the list, read again,
-    /// shows them just as it did: then they were written without a change that the save could undo. A row that a
-    /// join did not find must not have come meanwhile, where the list can be read again. Run it in the save's
-    /// transaction, which must be a snapshot: then a row that changes after it cannot be written by the save either.
-    void Require(TZySQLConnection &connection, const QVariantList &asRead, const ReadAgain &readAgain) const;
+    /// Compares the rows that `asRead`, a whole row of the reading, found with what is stored now, and answers what
+    /// it found: a row that has gone or carries another version counts only when the list, read again, does not show
+    /// them just as it did (else they were written without a change that the save could undo), and a row that a join
+    /// did not find must not have come meanwhile, where the list can be read again. Run it in the save's write, which
+    /// is a snapshot: then a row that changes after it cannot be written by the save either.
+    Found Compare(Write &write, const QVariantList &asRead, const ReadAgain &readAgain) const;
 
     /// The version of the first row that `row`, a whole row of the reading, found; 0 when it found none.
     qint64 VersionIn(const QVariantList &row) const;
@@ -55,6 +55,3 @@ private:
     int width = 0; ///< of the SELECT alone
     std::vector<Stamp> stamps;
 };
-
-/// The sentence for a row that another clerk, or another window of this program, changed after it was read.
-[[noreturn]] void RefuseChangedRow(TZySQLConnection &connection, qint64 storedVersion, const QString &detail);

@@ -72,6 +72,14 @@ bool TZySQLConnection::AccessProfile(int right)
         .has_value();
 }
 
+void TZySQLConnection::AdmitWrite(const QString &sql)
+{
+    if (watch)
+        return watch->Writing(sql);
+    if (administering == 0)
+        throw EZyInternalError("Una scrittura non passa dalla porta delle scritture.", sql.simplified().left(200));
+}
+
 const std::shared_ptr<firebird::Attachment> &TZySQLConnection::Attached()
 {
     Open();

@@ -18,6 +18,15 @@ struct ConnectionSettings
     bool OnServer() const;
 };
 
+/// Sees each statement that writes before it runs, and may refuse it by raising. The platform's door for writes sets
+/// one on the connection while a write passes it.
+class WriteWatch
+{
+public:
+    virtual ~WriteWatch() = default;
+    virtual void Writing(const QString &sql) = 0;
+};
+
 /// The way to one Firebird database. It opens when first used, and again after the server was lost.
 ///
 /// Outside a `TZyTransaction` a SELECT reads through a read-only, read-committed transaction and every other
@@ -52,13 +61,36 @@ public:
     /// Whether the login holds the right.
     bool AccessProfile(int right);
 
+    /// Every statement that writes passes the watch that is set. With none set, it is refused, unless an
+    /// `DatabaseUpkeep` is running: a write of a clerk's data outside the door is a fault of the program.
+    void SetWriteWatch(WriteWatch *value) { watch = value; }
+    WriteWatch *Watch() const { return watch; }
+    void AdmitWrite(const QString &sql);
+
 private:
     friend class TZyQuery;
     friend class TZyTransaction;
+    friend class DatabaseUpkeep;
 
     const std::shared_ptr<firebird::Attachment> &Attached();
 
     ConnectionSettings settings;
     std::shared_ptr<firebird::Attachment> attachment;
     bool inTransaction = false;
+    WriteWatch *watch = nullptr;
+    int administering = 0;
+};
+
+/// While it lives, statements that write pass without the door: for the database's own upkeep, which writes no
+/// clerk's data and is never compared (making a database, aligning it, recompiling its procedures, the tests'
+/// preparations).
+class DatabaseUpkeep
+{
+public:
+    explicit DatabaseUpkeep(TZySQLConnection &connection) : connection(connection) { ++connection.administering; }
+    ~DatabaseUpkeep() { --connection.administering; }
+    Q_DISABLE_COPY_MOVE(DatabaseUpkeep)
+
+private:
+    TZySQLConnection &connection;
 };

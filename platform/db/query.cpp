@@ -85,6 +85,8 @@ QVariantList TZyQuery::InTextOrder(const TZyFieldValue &params) const
 int TZyQuery::Run()
 {
     firebird::Statement &prepared = Prepared();
+    if (prepared.Writes())
+        connection.AdmitWrite(sql.text);
     readAhead.clear();
     cursorOpen = false;
     rowsFetched = 0;

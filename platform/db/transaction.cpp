@@ -55,14 +55,3 @@ void Atomically(TZySQLConnection &connection, const std::function<void()> &work,
     }
     Execute(connection, "RELEASE " + savepoint);
 }
-
-void AtomicallyAsRead(TZySQLConnection &connection, const std::function<void()> &work,
-                      const std::function<void(const EZyDatabaseError &)> &explain)
-{
-    try {
-        Atomically(connection, work, Isolation::Snapshot);
-    } catch (const EZyDatabaseError &error) {
-        explain(error);
-        throw;
-    }
-}

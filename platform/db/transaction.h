@@ -39,9 +39,3 @@ private:
 /// Does all of `work` or none of it: in a transaction of its own, or under a savepoint of the running one.
 void Atomically(TZySQLConnection &connection, const std::function<void()> &work,
                 Isolation isolation = Isolation::ReadCommitted);
-
-/// `Atomically` in a snapshot, for work that first checks rows as read and then writes them: a row that changes after
-/// the check cannot be written. A database error, once the work is undone, goes to `explain` first, which may raise
-/// a better one.
-void AtomicallyAsRead(TZySQLConnection &connection, const std::function<void()> &work,
-                      const std::function<void(const EZyDatabaseError &)> &explain);

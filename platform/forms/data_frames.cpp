@@ -1,6 +1,7 @@
 #include "platform/forms/data_frames.h"
 
 #include "platform/controls/guard.h"
+#include "platform/controls/messages.h"
 #include "platform/controls/widgets.h"
 #include "platform/forms/child_form.h"
 
@@ -41,6 +42,7 @@ TfrZyDB::TfrZyDB(QWidget *parent, const QString &hint)
     grFrame->OnDrawColumnCell.Add(this, &TfrZyDB::grFrameDrawColumnCell);
     xdsMain->OnDataChange.Add(this, &TfrZyDB::xdsMainDataChange);
     xdsMain->BeforeOperation.Add(this, [this] { Form().SettleEdits(); });
+    xdsMain->Told.Add(this, [](const QString &told) { ZyMessageBox(told, mbInformation); });
     Form().OnClosed.Add(this, &TfrZyDB::ReleaseDataSet);
 }
 

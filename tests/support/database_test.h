@@ -22,8 +22,10 @@ protected:
     explicit DatabaseTest(DatabaseKind kind = DatabaseKind::Example, const Access &access = Directly);
     ~DatabaseTest() override;
 
+    /// For the test's own preparations, which pass outside the program's door.
     int Sql(const QString &statement, const TZyFieldValue &params = {})
     {
+        const DatabaseUpkeep preparation(connection);
         return Execute(connection, statement, params);
     }
     /// The first column of the first row; NULL when there is none.

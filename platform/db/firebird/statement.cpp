@@ -51,6 +51,21 @@ bool Statement::IsSelect() const
     return type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
 }
 
+bool Statement::Writes() const
+{
+    switch (type) {
+    case isc_info_sql_stmt_insert:
+    case isc_info_sql_stmt_update:
+    case isc_info_sql_stmt_delete:
+    case isc_info_sql_stmt_ddl:
+    case isc_info_sql_stmt_exec_procedure:
+    case isc_info_sql_stmt_set_generator:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int Statement::Execute(const QVariantList &values, const QStringList &names)
 {
     const auto attachment = Owner();

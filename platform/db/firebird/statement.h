@@ -19,6 +19,8 @@ public:
     const QString &Text() const { return text; }
     const std::shared_ptr<const FieldList> &Fields() const { return fields; }
     bool IsSelect() const;
+    /// Whether running it changes what the database holds: rows, procedures' effects, counters or the schema.
+    bool Writes() const;
     bool ChangesSchema() const { return type == isc_info_sql_stmt_ddl; }
 
     /// Answers how many rows changed. `names` serve to say which value did not fit.
