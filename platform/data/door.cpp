@@ -166,10 +166,8 @@ Write &Write::On(TZySQLConnection &connection)
 
 std::vector<Found> Write::Compare(const std::vector<SeenRow> &rows)
 {
-    for (const SeenRow &row : rows) {
-        if (!compared.contains(row.table.toUpper()))
-            compared << row.table.toUpper();
-    }
+    for (const SeenRow &row : rows)
+        ComputesFrom(row.table);
     if (rows.empty())
         return {};
     const std::vector<QVariant> now = VersionsNow(connection, rows);
@@ -195,6 +193,12 @@ void Write::Require(const std::vector<SeenRow> &rows)
     }
 }
 
+void Write::ComputesFrom(const QString &table)
+{
+    if (!compared.contains(table.toUpper()))
+        compared << table.toUpper();
+}
+
 void Write::Wrote(const QString &table, const TZyFieldValue &where)
 {
     traces.push_back({Evidence::Written, table, where});
@@ -210,8 +214,8 @@ void Write::Deleted(const QString &table, const TZyFieldValue &where)
     traces.push_back({Evidence::Deleted, table, where});
 }
 
-/// An insert undoes nothing; an update or a deletion must have compared the rows of its table, unless the table is
-/// declared above; anything else must be a declared procedure.
+/// An insert undoes nothing; an update or a deletion must have compared the rows of its table, or write a table into
+/// which this very write inserts, unless the table is declared above; anything else must be a declared procedure.
 void Write::Writing(const QString &sql)
 {
     static const QRegularExpression procedure(R"(^\s*EXECUTE\s+PROCEDURE\s+"?(\w+))",
@@ -230,7 +234,10 @@ void Write::Writing(const QString &sql)
         throw EZyInternalError("Una scrittura di dati non cambia lo schema del database.", sql.simplified().left(200));
     }
     wroteRows = true;
-    if (shape.kind != StatementKind::Insert && !compared.contains(shape.table) && !Declared(shape.table)) {
+    if (shape.kind == StatementKind::Insert && !inserting.contains(shape.table))
+        inserting << shape.table;
+    if (shape.kind != StatementKind::Insert && !compared.contains(shape.table) && !inserting.contains(shape.table) &&
+        !Declared(shape.table)) {
         throw EZyInternalError(QString("%1 è scritta senza confrontarne le righe con quelle lette.").arg(shape.table),
                                sql.simplified().left(200));
     }

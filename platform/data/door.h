@@ -77,6 +77,9 @@ public:
     std::vector<Found> Compare(const std::vector<SeenRow> &rows);
     /// Refuses with the sentence of the first row that is not as seen.
     void Require(const std::vector<SeenRow> &rows);
+    /// For a job that reads the rows of the table inside the write and computes from them, rather than from what the
+    /// clerk saw: its snapshot cannot write a row that changes after it read it.
+    void ComputesFrom(const QString &table);
 
     /// Evidence, for the commit's answer: a row that the write changed carries its transaction's number, a row that
     /// it inserted exists, a row that it deleted is gone.
@@ -107,7 +110,8 @@ private:
     };
 
     TZySQLConnection &connection;
-    QStringList compared; ///< tables of which rows were compared, in capitals
+    QStringList compared;  ///< tables of which rows were compared, in capitals
+    QStringList inserting; ///< tables into which the write inserts rows, in capitals
     std::vector<Trace> traces;
     bool wroteRows = false;
     std::function<void(bool)> settled;

@@ -1,5 +1,6 @@
 #include "platform/forms/additional_fields.h"
 
+#include "platform/data/door.h"
 #include "platform/data/schema.h"
 
 namespace {
@@ -18,18 +19,26 @@ QString FieldOf(const Record &definition)
     return "Campo" + definition["iXDefId"].toString();
 }
 
+/// The version of the value's row as read, which the save compares: NULL when the subject had no value.
+QString VersionOf(const Record &definition)
+{
+    return "Versione" + definition["iXDefId"].toString();
+}
+
 QString ValueColumnOf(const Record &definition)
 {
     return definition["iXTabId"].isNull() ? "sXValTesto" : "iXTvlId";
 }
 
-/// One row for the subject, with a field for each definition.
+/// One row for the subject, with a field for each definition, and the version of the row that holds it.
 QString ValuesSql(const std::vector<Record> &definitions)
 {
     QStringList columns{"ana.iAnaId"};
+    const auto value = QString("(SELECT %1 FROM TXVal_ValoriCA val WHERE val.iAnaId = ana.iAnaId AND val.iXDefId = %2) %3");
     for (const Record &definition : definitions) {
-        columns << QString("(SELECT %1 FROM TXVal_ValoriCA val WHERE val.iAnaId = ana.iAnaId AND val.iXDefId = %2) %3")
-                       .arg(ValueColumnOf(definition), definition["iXDefId"].toString(), FieldOf(definition));
+        const QString definitionKey = definition["iXDefId"].toString();
+        columns << value.arg(ValueColumnOf(definition), definitionKey, FieldOf(definition))
+                << value.arg("RDB$RECORD_VERSION", definitionKey, VersionOf(definition));
     }
     return QString("SELECT %1 FROM TAna_Anagrafiche ana WHERE ana.iAnaId = :iAnaId").arg(columns.join(", "));
 }
@@ -75,18 +84,27 @@ void TfrZyCampiAgg::AddEdit(const Record &definition)
         ->SetListParams({{"iXTabId", definition["iXTabId"]}});
 }
 
+/// A value is its own row: the one that she changes must still be as she saw it, or absent if she saw none, so that
+/// a colleague's value is neither replaced nor erased unseen.
 void TfrZyCampiAgg::Save()
 {
     TZySQLConnection &connection = xqcValues->Connection();
+    Write &write = Write::On(connection);
     for (const Record &definition : definitions) {
         const QVariant value = xqcValues->Value(FieldOf(definition));
         if (value == xqcValues->OldValue(FieldOf(definition)))
             continue;
-        TZyFieldValue row{{"iAnaId", xqcValues->Value("iAnaId")}, {"iXDefId", definition["iXDefId"]}, {"val", value}};
+        const TZyFieldValue where{{"iAnaId", xqcValues->Value("iAnaId")}, {"iXDefId", definition["iXDefId"]}};
+        write.Require({{"TXVal_ValoriCA", where, xqcValues->OldValue(VersionOf(definition))}});
+        TZyFieldValue row = where;
+        row.Add("val", value);
         Execute(connection, "DELETE FROM TXVal_ValoriCA WHERE iAnaId = :iAnaId AND iXDefId = :iXDefId", row);
-        if (value.isNull())
+        if (value.isNull()) {
+            write.Deleted("TXVal_ValoriCA", where);
             continue;
+        }
         row.Add("iXValId", NewKey(connection, "TXVal_ValoriCA"));
+        write.Inserted("TXVal_ValoriCA", {{"iXValId", row["iXValId"]}});
         Execute(
             connection,
             QString(

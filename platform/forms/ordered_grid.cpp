@@ -1,6 +1,7 @@
 #include "platform/forms/ordered_grid.h"
 
-#include "platform/db/transaction.h"
+#include "platform/controls/messages.h"
+#include "platform/data/door.h"
 
 TfrZyOrdGrid::TfrZyOrdGrid(QWidget *parent, const QString &hint) : TfrZyDBRWGrid(parent, hint)
 {
@@ -40,23 +41,24 @@ void TfrZyOrdGrid::MovePosition(int places)
     const QVariant passed = shown[std::clamp<qsizetype>(from + places, 0, std::ssize(shown) - 1)][keyField];
 
     // It goes to the far side of the shown row that it passes, and the rows that the list leaves out stay in place.
-    std::vector<Record> rows = NumberedRows();
-    const auto find = [&](const QVariant &key) {
-        return std::ranges::find_if(rows, [&](const Record &row) { return row[keyField] == key; });
+    const auto move = [&](std::vector<Record> &rows) {
+        const auto find = [&](const QVariant &key) {
+            return std::ranges::find_if(rows, [&](const Record &row) { return row[keyField] == key; });
+        };
+        if (passed != moved && find(moved) != rows.end() && find(passed) != rows.end()) {
+            const Record row = *find(moved);
+            rows.erase(find(moved));
+            rows.insert(places < 0 ? find(passed) : std::next(find(passed)), row);
+        }
     };
-    if (passed != moved && find(moved) != rows.end() && find(passed) != rows.end()) {
-        const Record row = *find(moved);
-        rows.erase(find(moved));
-        rows.insert(places < 0 ? find(passed) : std::next(find(passed)), row);
-    }
-    Number(rows);
+    Number(QString("move %1 past %2").arg(moved.toString(), passed.toString()), move);
     DataSet()->Refresh();
 }
 
 void TfrZyOrdGrid::RebuildOrder()
 {
     xdsMain->Refresh();
-    Number(NumberedRows());
+    Number("renumber", [](std::vector<Record> &) {});
     DataSet()->Refresh();
 }
 
@@ -64,25 +66,34 @@ void TfrZyOrdGrid::DeleteRow()
 {
     const QObject thisDeletion;
     DataSet()->ZyAfterDelete.Add(&thisDeletion, [this] {
-        Number(NumberedRows());
+        Number("renumber", [](std::vector<Record> &) {});
         DataSet()->ReadAllAfterSave(); // the rows after the deleted one have other numbers now
     });
     TfrZyDBRWGrid::DeleteRow();
 }
 
-std::vector<Record> TfrZyOrdGrid::NumberedRows()
+/// The rows are read inside the write, so that it numbers them as they are stored: one that another clerk moves
+/// meanwhile cannot be written by it.
+void TfrZyOrdGrid::Number(const QString &attempt, const std::function<void(std::vector<Record> &rows)> &arrange)
 {
-    return SelectRows(DataSet()->Connection(), orderedRows.isEmpty() ? DataSet()->CommandText() : orderedRows,
-                      DataSet()->Params);
-}
-
-void TfrZyOrdGrid::Number(const std::vector<Record> &rows)
-{
-    Atomically(DataSet()->Connection(), [&] {
+    TZySQLConnection &connection = DataSet()->Connection();
+    const QString table = ShapeOf(queryOrder).table;
+    const WriteOutcome outcome = PassDoor(connection, {this, attempt}, [&](Write &write) {
+        write.ComputesFrom(table);
+        write.WhenSettled([self = QPointer(this)](bool) {
+            if (self)
+                self->DataSet()->Refresh();
+        });
+        std::vector<Record> rows =
+            SelectRows(connection, orderedRows.isEmpty() ? DataSet()->CommandText() : orderedRows, DataSet()->Params);
+        arrange(rows);
         for (int number = 1; const Record &row : rows) {
-            if (row[orderField] != number)
-                Execute(DataSet()->Connection(), queryOrder, {{keyField, row[keyField]}, {orderField, number}});
+            if (row[orderField] != number) {
+                Execute(connection, queryOrder, {{keyField, row[keyField]}, {orderField, number}});
+                write.Wrote(table, {{keyField, row[keyField]}});
+            }
             ++number;
         }
     });
+    Tell(outcome);
 }

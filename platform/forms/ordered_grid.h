@@ -30,9 +30,8 @@ protected:
     void DeleteRow() override;
 
 private:
-    /// Every row of the numbering, as the database holds it.
-    std::vector<Record> NumberedRows();
-    void Number(const std::vector<Record> &rows);
+    /// Numbers 1 to n the rows as `arrange` leaves them. `attempt` names the change, which a retry does not repeat.
+    void Number(const QString &attempt, const std::function<void(std::vector<Record> &rows)> &arrange);
 
     QString queryOrder;
     QString keyField;

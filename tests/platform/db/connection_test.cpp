@@ -34,6 +34,8 @@ struct Scratch
 
     QTemporaryDir folder;
     TZySQLConnection connection{{folder.filePath("scratch.fdb")}};
+    /// These tests try the connection itself, under the door of the writes.
+    const DatabaseUpkeep upkeep{connection};
 };
 
 class Connection : public testing::Test, public Scratch
@@ -85,6 +87,7 @@ TEST_F(Connection, SaysThatARowIsInUseOrLocked)
     EXPECT_THAT([&] { Execute(connection, "DELETE FROM T WHERE iId = 1"); }, FailsFor(Reason::InUse));
 
     TZySQLConnection other(connection.Settings());
+    const DatabaseUpkeep otherUpkeep(other);
     TZyTransaction theirs(other);
     ASSERT_TRUE(theirs.StartTransaction());
     Execute(other, "UPDATE T SET sName = 'theirs'");
@@ -131,6 +134,7 @@ TEST_F(Connection, IsUsableAndHoldsNoLockAfterAFailedCommit)
     EXPECT_THROW(transaction.Commit(), EZyDatabaseError);
 
     TZySQLConnection other(connection.Settings());
+    const DatabaseUpkeep otherUpkeep(other);
     EXPECT_EQ(Execute(other, "UPDATE T SET iSmall = 8 WHERE iSmall IS NULL"), 2);
     Insert({});
     EXPECT_EQ(Count(), 3);
