@@ -3,9 +3,12 @@
 
 namespace {
 
+/// The counters are the database's own: these tests call them as SQL, outside the program's door.
 class Counters : public DatabaseTest
 {
 protected:
+    const DatabaseUpkeep upkeep{connection};
+
     int NextKey(const QVariant &table)
     {
         return ToInteger(Stored("SELECT L_iCntId FROM PYSetGetId(:table, 0)", {{"table", table}}));

@@ -7,9 +7,12 @@ namespace {
 using namespace example;
 using testing::ElementsAre;
 
+/// The database's procedures, called as SQL, outside the program's door.
 class Duplication : public DatabaseTest
 {
 protected:
+    const DatabaseUpkeep upkeep{connection};
+
     int CloneIntoNextYear(int schoolClass)
     {
         const QVariant year =

@@ -65,6 +65,7 @@ TEST_F(Schema, AnOrdinaryLoginDoesTheDailyWorkAndNoMore)
     Sql("INSERT INTO TYUsr_Diritti VALUES ('MARIA', 448)");
     Sql("INSERT INTO TYUsr_Diritti VALUES ('PAOLO', 960)");
     TZySQLConnection clerk({.database = connection.Settings().database, .user = "maria"});
+    const DatabaseUpkeep bySql(clerk);
 
     EXPECT_TRUE(connection.AccessProfile(960));
     EXPECT_TRUE(clerk.AccessProfile(448));

@@ -8,6 +8,7 @@ TEST(DatabaseOnAServer, AnOrdinaryLoginFindsItsWorkAgainAfterTheServerDiedOrWasS
     CopyDatabase(DatabaseKind::Example, path);
     FirebirdServer server;
     TZySQLConnection maria(server.AddLogin("MARIA", "segreta", path));
+    const DatabaseUpkeep bySql(maria);
     const auto renamed = [&] { return SelectValue(maria, "SELECT COUNT(*) FROM TFir_Firme WHERE sFirNome = 'X'"); };
     Execute(maria, "UPDATE TFir_Firme SET sFirNome = 'X' ROWS 1");
 

@@ -8,6 +8,7 @@ class Recompiler : public DatabaseTest
 protected:
     void Define(const QStringList &statements)
     {
+        const DatabaseUpkeep definitions(connection);
         for (const QString &statement : statements)
             TZyQuery(connection, TZyQuery::Verbatim{statement}).ExecSQL();
     }

@@ -70,6 +70,7 @@ TEST_F(Alignment, TakesTheSchoolUpThreeVersions)
 
     // The example's new table serves any login, keys included.
     TZySQLConnection maria({connection.Settings().database, "MARIA"});
+    const DatabaseUpkeep bySql(maria);
     Execute(maria, R"(INSERT INTO TAul_Aule (iAulId, sAulLDesc, iAulPosti)
                       SELECT L_iCntId, 'PALESTRA', 300 FROM PYSetGetId('TAul_Aule', 0))");
     EXPECT_EQ(SelectValue(maria, "SELECT MAX(iAulId) FROM TAul_Aule"), 1000001);

@@ -71,6 +71,7 @@ private:
     /// Before she logs in, since a session keeps the triggers that it has loaded.
     ConnectionSettings WithFuse(const ConnectionSettings &login)
     {
+        const DatabaseUpkeep fuse(connection);
         for (const char *statement : fuseStatements)
             TZyQuery(connection, TZyQuery::Verbatim{statement}).ExecSQL();
         return login;

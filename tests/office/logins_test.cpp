@@ -146,6 +146,7 @@ TEST_F(OrdinaryLogin, CannotTakeARightByAnyDoor)
         "CREATE USER PAOLO PASSWORD 'mia'",
     };
     TZySQLConnection hers(maria);
+    const DatabaseUpkeep bySql(hers); // the database itself must refuse these
     for (const char *sql : attempts) {
         try {
             TZyQuery(hers, TZyQuery::Verbatim{sql}).ExecSQL();

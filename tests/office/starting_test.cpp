@@ -19,6 +19,7 @@ protected:
     QString ForeignDatabase(const QString &name)
     {
         TZySQLConnection other({folder.filePath(name)});
+        const DatabaseUpkeep preparation(other);
         other.Create();
         Execute(other, "CREATE TABLE TLibri (iLibId INTEGER NOT NULL PRIMARY KEY, sTitolo VARCHAR(80))");
         return other.Settings().database;

@@ -77,6 +77,7 @@ ConnectionSettings FirebirdServer::Administrator(const QString &path) const
 ConnectionSettings FirebirdServer::AddLogin(const QString &user, const QString &password, const QString &path)
 {
     TZySQLConnection security(Administrator(SecurityDatabase()));
+    const DatabaseUpkeep logins(security);
     Execute(security, QString("CREATE USER %1 PASSWORD %2").arg(user, QuotedStr(password)));
     return {Administrator(path).database, user, password};
 }
