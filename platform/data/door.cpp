@@ -44,8 +44,8 @@ const Uncompared *Declared(const QString &name)
 struct Refusal
 {
     Finding finding;
-    const char *byAnother;  ///< when somebody else did it
-    const char *inAnother;  ///< when another window of this program did it
+    const char *byAnother; ///< when somebody else did it
+    const char *inAnother; ///< when another window of this program did it
     const char *advice;
 };
 
@@ -71,11 +71,11 @@ const auto stillUnknown = "Il server non è ancora raggiungibile, e non si può 
                           "altro.";
 const auto sameTook = "Il collegamento con il database si era interrotto mentre l'elemento veniva salvato, ma il "
                       "salvataggio era avvenuto: non è stato ripetuto.";
-const auto otherTook = "Il collegamento con il database si era interrotto mentre un elemento veniva salvato: quel "
-                       "salvataggio è avvenuto. Ora non è stato salvato altro: se serve, ripetere l'operazione.";
-const auto otherLost = "Il collegamento con il database si era interrotto mentre un elemento veniva salvato: quel "
-                       "salvataggio non è avvenuto, e le sue modifiche sono ancora nella sua finestra. Ora non è stato "
-                       "salvato altro: se serve, ripetere l'operazione.";
+const auto settledTook = "Il collegamento con il database si era interrotto mentre un elemento veniva salvato: quel "
+                         "salvataggio è avvenuto.";
+const auto settledLost = "Il collegamento con il database si era interrotto mentre un elemento veniva salvato: quel "
+                         "salvataggio non è avvenuto, e le sue modifiche sono ancora nella sua finestra.";
+const auto nothingNow = " Ora non è stato salvato altro: se serve, ripetere l'operazione.";
 
 QString Conditions(const TZyFieldValue &where, const QString &prefix, TZyFieldValue &params)
 {
@@ -97,7 +97,8 @@ std::vector<QVariant> VersionsNow(TZySQLConnection &connection, const std::vecto
         versions << QString("(SELECT RDB$RECORD_VERSION FROM %1 WHERE %2)")
                         .arg(row.table, Conditions(row.where, "seen", params));
     }
-    const Record stored = *SelectRow(connection, QString("SELECT %1 FROM RDB$DATABASE").arg(versions.join(", ")), params);
+    const Record stored =
+        *SelectRow(connection, QString("SELECT %1 FROM RDB$DATABASE").arg(versions.join(", ")), params);
     return {stored.values.begin(), stored.values.end()};
 }
 
@@ -271,17 +272,17 @@ WriteOutcome PassDoor(TZySQLConnection &connection, const WriteOwner &owner, con
     }
 
     if (Pending *pending = PendingOn(connection)) {
-        const bool same = owner.object && pending->owner.object == owner.object && pending->owner.attempt == owner.attempt;
+        const bool same =
+            owner.object && pending->owner.object == owner.object && pending->owner.attempt == owner.attempt;
         bool took = false;
         try {
             took = PendingWrite::Settle(connection, *pending);
         } catch (const EZyDatabaseError &error) {
-            if (error.GetReason() != EZyDatabaseError::Reason::ConnectionLost)
-                throw;
+            // It only reads rows by their keys: what fails is the way to the server.
             throw EZyDatabaseError(EZyDatabaseError::Reason::ConnectionLost, stillUnknown, error.Detail());
         }
         if (!same)
-            return {WriteOutcome::Kind::EarlierSettled, took ? otherTook : otherLost};
+            return {WriteOutcome::Kind::EarlierSettled, QString(took ? settledTook : settledLost) + nothingNow};
         if (took)
             return {WriteOutcome::Kind::EarlierSettled, sameTook};
     }
@@ -303,7 +304,9 @@ WriteOutcome PassDoor(TZySQLConnection &connection, const WriteOwner &owner, con
         transaction.Commit();
         return {};
     } catch (const EZyDatabaseError &error) {
-        if (!committing || number == 0 || error.GetReason() != EZyDatabaseError::Reason::ConnectionLost) {
+        // A write that leaves no trace changed no row: a counter, which took effect whatever became of the commit.
+        if (!committing || number == 0 || error.GetReason() != EZyDatabaseError::Reason::ConnectionLost ||
+            write->traces.empty()) {
             if (explain)
                 explain(error);
             throw;
@@ -329,10 +332,8 @@ std::optional<WriteOutcome> SettleEarlierWrite(TZySQLConnection &connection)
         return std::nullopt;
     try {
         const bool took = PendingWrite::Settle(connection, *pending);
-        return WriteOutcome{WriteOutcome::Kind::EarlierSettled, took ? otherTook : otherLost};
-    } catch (const EZyDatabaseError &error) {
-        if (error.GetReason() != EZyDatabaseError::Reason::ConnectionLost)
-            throw;
+        return WriteOutcome{WriteOutcome::Kind::EarlierSettled, took ? settledTook : settledLost};
+    } catch (const EZyDatabaseError &) {
         return std::nullopt;
     }
 }

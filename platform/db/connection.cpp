@@ -77,7 +77,7 @@ void TZySQLConnection::AdmitWrite(const QString &sql)
     if (watch)
         return watch->Writing(sql);
     if (administering == 0)
-        throw EZyInternalError("Una scrittura non passa dalla porta delle scritture. DEBUG " + sql.simplified().left(120), sql.simplified().left(200));
+        throw EZyInternalError("Una scrittura non passa dalla porta delle scritture.", sql.simplified().left(200));
 }
 
 const std::shared_ptr<firebird::Attachment> &TZySQLConnection::Attached()

@@ -34,7 +34,8 @@ QString ValueColumnOf(const Record &definition)
 QString ValuesSql(const std::vector<Record> &definitions)
 {
     QStringList columns{"ana.iAnaId"};
-    const auto value = QString("(SELECT %1 FROM TXVal_ValoriCA val WHERE val.iAnaId = ana.iAnaId AND val.iXDefId = %2) %3");
+    const auto value =
+        QString("(SELECT %1 FROM TXVal_ValoriCA val WHERE val.iAnaId = ana.iAnaId AND val.iXDefId = %2) %3");
     for (const Record &definition : definitions) {
         const QString definitionKey = definition["iXDefId"].toString();
         columns << value.arg(ValueColumnOf(definition), definitionKey, FieldOf(definition))
@@ -61,7 +62,11 @@ TfrZyCampiAgg::TfrZyCampiAgg(QWidget *parent, TZyDataSource &source, const QStri
     for (const Record &definition : definitions)
         AddEdit(definition);
 
-    const auto follow = [this, &source] { xqcValues->Reopen({{"iAnaId", source.DataSet()->Value("iAnaId")}}); };
+    // In an edit the subject's collection reads its companions again itself, keeping what she typed (F5).
+    const auto follow = [this, &source] {
+        if (!xqcValues->IsEditing())
+            xqcValues->Reopen({{"iAnaId", source.DataSet()->Value("iAnaId")}});
+    };
     source.OnDataChange.Add(this, follow);
     follow();
 

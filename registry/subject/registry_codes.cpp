@@ -2,6 +2,7 @@
 // drawn is used up whether or not its subject is saved.
 
 #include "platform/controls/messages.h"
+#include "platform/data/door.h"
 #include "registry/subject/save_rules.h"
 
 namespace {
@@ -24,8 +25,11 @@ QString TdmAuxAna::NuovaMatricolaGet(TAnaFilterCAG categoria) const
 {
     if (!NuovaMatricolaGenAbilitata(categoria))
         return PaddedCode("0");
-    const Record drawn = ExecProc(Connection(), "PYSETGETGENID", {{"sYGenName", SequenceOf(categoria)}});
-    return PaddedCode(drawn["Loc_iYGenValue"].toString());
+    QVariant drawn;
+    PassDoor(Connection(), {}, [&](Write &) {
+        drawn = ExecProc(Connection(), "PYSETGETGENID", {{"sYGenName", SequenceOf(categoria)}})["Loc_iYGenValue"];
+    });
+    return PaddedCode(drawn.toString());
 }
 
 QString TdmAuxAna::NuovaMatricolaSet(TAnaFilterCAG categoria, const QString &value) const
@@ -40,7 +44,10 @@ QString TdmAuxAna::NuovaMatricolaSet(TAnaFilterCAG categoria, const QString &val
         ZyMessageBox("La numerazione può ripartire solo da zero o da un numero positivo", mbWarning);
         throw SilentAbort();
     }
-    if (NuovaMatricolaGenAbilitata(categoria))
-        ExecProc(Connection(), "PYSETGENID", {{"sYGenName", SequenceOf(categoria)}, {"iYGenValue", number}});
+    if (NuovaMatricolaGenAbilitata(categoria)) {
+        PassDoor(Connection(), {}, [&](Write &) {
+            ExecProc(Connection(), "PYSETGENID", {{"sYGenName", SequenceOf(categoria)}, {"iYGenValue", number}});
+        });
+    }
     return PaddedCode(QString::number(number));
 }

@@ -68,3 +68,55 @@ TEST_F(LostCommit, ASaveThatNeverReachedTheServerStaysOnTheScreenAndIsSavedOnceA
     desk.Save();
     EXPECT_EQ(Named("PERDUTO"), 1);
 }
+
+TEST_F(LostCommit, ASaveWhoseAnswerIsLostWhileTheServerIsAwayIsSettledOnceItIsBackAndNeverMadeTwice)
+{
+    desk.OpenRegistry(pupils);
+    const auto loseWhileAway = [&] {
+        relay.StayAway(true);
+        relay.Lose(CommitRelay::Loss::Answer);
+        clerk.Expect("non si può ancora sapere se il salvataggio sia avvenuto");
+        desk.Save();
+        clerk.Expect("Il server non è ancora raggiungibile");
+        desk.Save();
+        relay.StayAway(false);
+    };
+
+    // A new pupil: once the server is back, her retry finds the pupil stored and does not ask whether he is the same
+    // subject, nor store him again.
+    desk.StartSubject("PERDUTO", "ANNA");
+    loseWhileAway();
+    EXPECT_EQ(Named("PERDUTO"), 1);
+    clerk.Expect("il salvataggio era avvenuto: non è stato ripetuto");
+    desk.Save();
+    EXPECT_EQ(Named("PERDUTO"), 1);
+    EXPECT_EQ(clerk.Text("frAnaSubject/xdeCognome"), "PERDUTO");
+    EXPECT_FALSE(clerk.IsEnabled("frAnaSubject/xacPost"));
+
+    // A change of his that landed is hers, not another's, and is not offered for saving again.
+    clerk.Type("frAnaSubject/xdeNome", "ANNA MARIA");
+    loseWhileAway();
+    clerk.Expect("non è stato ripetuto");
+    desk.Save();
+    EXPECT_FALSE(clerk.IsEnabled("frAnaSubject/xacPost"));
+    clerk.Type("frAnaSubject/xdeNome", "ANNA MARIA LUISA");
+    desk.Save();
+    EXPECT_EQ(Stored("SELECT sAnaNome FROM TAna_Anagrafiche WHERE sAnaCognome = 'PERDUTO'"), "ANNA MARIA LUISA");
+    EXPECT_EQ(relay.Lost(), 2);
+}
+
+TEST_F(LostCommit, ANewPupilGivenUpWhileHisSaveWasUnknownIsShownOnceItProvesStored)
+{
+    desk.OpenRegistry(pupils);
+    desk.StartSubject("PERDUTO", "ANNA");
+    relay.StayAway(true);
+    relay.Lose(CommitRelay::Loss::Answer);
+    clerk.Expect("non si può ancora sapere");
+    desk.Save();
+    relay.StayAway(false);
+
+    clerk.Expect("quel salvataggio è avvenuto");
+    clerk.Key("Esc");
+    EXPECT_EQ(Named("PERDUTO"), 1);
+    EXPECT_EQ(clerk.Text("frAnaSubject/xdeCognome"), "PERDUTO");
+}

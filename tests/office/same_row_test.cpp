@@ -52,6 +52,13 @@ const auto companionsSql = R"(
     JOIN TPrf_Professioni prf ON prf.iPrfId = plp.iPrfId
     WHERE anatsd.iAnaId = :id)";
 
+/// A subject's additional fields, each a row of its own: the note and the means of transport.
+const auto additionalSql = R"(
+    SELECT val.iXDefId, COALESCE(val.sXValTesto, tvl.sXTvlDesc)
+    FROM TXVal_ValoriCA val LEFT JOIN TXTvl_ValoriTab tvl ON tvl.iXTvlId = val.iXTvlId
+    WHERE val.iAnaId = :id
+    ORDER BY 1)";
+
 const Change changes[] = {
     {"frAnaSubject", "xdeNome", "LUCA MARIA", "xdeCognome", "VERDI ROSSI",
      "SELECT sAnaCognome, sAnaNome FROM TAna_Anagrafiche WHERE iAnaId = :id", "VERDI ROSSI|LUCA",
@@ -74,6 +81,12 @@ const Change changes[] = {
      "DIPLOMA|IMPIEGATO", person::mother, "GENITORI"},
     {"frAnaSubject", "xdlPrf", "INSEGNANTE", "xdlPrf", "ARTIGIANO", companionsSql, "DIPLOMA|ARTIGIANO",
      "DIPLOMA|INSEGNANTE", person::mother, "GENITORI"},
+    // An additional field is a row of its own: the note that both type, and the means that she erases as he chooses
+    // another from its list.
+    {"frAnaCA", "xdeCampo1", "NOTA DI A", "xdeCampo1", "NOTA DI B", additionalSql, "1|NOTA DI B\n2|AUTOBUS",
+     "1|NOTA DI A\n2|AUTOBUS", person::son},
+    {"frAnaCA", "xdeCampo2", "", "xdeCampo2", "TRENO", additionalSql, "1|NOTA DI A\n2|TRENO", "1|NOTA DI A",
+     person::son},
 };
 
 class SameRow : public OfficeTest
@@ -123,6 +136,18 @@ TEST_F(SameRow, WhatAColleagueSavedMeanwhileIsNotUndoneAndIsKeptAfterF5)
         EXPECT_EQ(Stored(change), change.after);
         clerk.CloseForm();
     }
+}
+
+TEST_F(SameRow, AColleaguesAdditionalFieldIsKeptBesideHers)
+{
+    const Change note{"frAnaCA",  "xdeCampo1",   "NOTA DI A", "xdeCampo2",
+                      "TRENO",    additionalSql, "",          "1|NOTA DI A\n2|TRENO",
+                      person::son};
+    Open(note);
+    clerk.Type("frAnaCA/xdeCampo1", note.text);
+    ColleagueChanges(note);
+    desk.Save();
+    EXPECT_EQ(Stored(note), note.after);
 }
 
 TEST_F(SameRow, AColleaguesEndOfTheSchoolYearIsNotUndoneThroughTheView)

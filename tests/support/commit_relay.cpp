@@ -88,7 +88,7 @@ void CommitRelay::Run()
         const std::size_t watchedPairs = pairs.size();
         if (watched[0].revents & POLLIN) {
             const int client = ::accept(listener, nullptr, nullptr);
-            const int server = Connect(serverPort);
+            const int server = away ? -1 : Connect(serverPort);
             if (server < 0)
                 ::close(client);
             else

@@ -24,6 +24,8 @@ public:
     void Lose(Loss loss) { losing = loss; }
     /// How many commits were lost so far.
     int Lost() const { return lost; }
+    /// While away, the server cannot be reached: a new connection is closed at once. Those open stay.
+    void StayAway(bool value) { away = value; }
 
 private:
     void Run();
@@ -33,6 +35,7 @@ private:
     int serverPort;
     std::atomic<Loss> losing = Loss::None;
     std::atomic<int> lost = 0;
+    std::atomic<bool> away = false;
     std::atomic<bool> stopping = false;
     std::thread thread;
 };
