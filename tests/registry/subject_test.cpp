@@ -80,6 +80,11 @@ TEST_F(Subjects, NeedOnlyTheirNames)
         clerk.Expect(refusal);
         Save();
         EXPECT_EQ(clerk.Focused(), edit);
+        // Nor does what cannot be seen make a name.
+        clerk.Paste("\u3164\u200B");
+        clerk.Expect(refusal);
+        Save();
+        EXPECT_EQ(clerk.Focused(), edit);
         clerk.Type(edit, text);
     }
     // A birth date that nobody knows is passed over, with Tab as by the save.
