@@ -3,6 +3,7 @@
 #include "platform/controls/appearance.h"
 #include "platform/controls/guard.h"
 #include "platform/controls/widgets.h"
+#include "platform/people/names.h"
 
 #include <QToolButton>
 
@@ -61,8 +62,9 @@ void TfrqrlRicerca::edRicercaChange()
 
 void TfrqrlRicerca::tmFiltTimer()
 {
-    // A blank at either end is a slip, or came with a paste, and would hide the rows where the text stands at an end.
-    const QString text = edRicerca->text().trimmed();
+    // A blank at either end is a slip, or came with a paste, and would hide the rows where the text stands at an end;
+    // so would an invisible character within.
+    const QString text = CleanName(edRicerca->text());
     if (text.isEmpty()) {
         setFilter({});
         return;

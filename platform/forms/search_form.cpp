@@ -4,6 +4,7 @@
 #include "platform/controls/guard.h"
 #include "platform/controls/widgets.h"
 #include "platform/forms/frame.h"
+#include "platform/people/names.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -176,8 +177,8 @@ int TfmZySearch::SearchedColumn() const
 
 void TfmZySearch::Narrow()
 {
-    // A blank at either end is a slip, or came with a paste: no row begins with it.
-    xqcSearch->Narrow(grSearch->Columns()[SearchedColumn()].field, edSearch->text().trimmed());
+    // A blank at either end is a slip, or came with a paste, as are the invisible characters: no row begins with them.
+    xqcSearch->Narrow(grSearch->Columns()[SearchedColumn()].field, CleanName(edSearch->text()));
 }
 
 void TfmZySearch::EditTable()

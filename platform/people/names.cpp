@@ -21,8 +21,11 @@ QString PlainCapitals(const QString &text)
 
 QString CleanName(const QString &text)
 {
-    static const QRegularExpression formatCharacters(R"(\p{Cf})");
-    return QString(text).remove(formatCharacters).normalized(QString::NormalizationForm_C).trimmed();
+    // Format characters, and every code point that Unicode means to be ignored when it is not understood: the joiner
+    // of graphemes, the Hangul fillers, the variation selectors. Some, such as the tags, lie outside the basic plane;
+    // the expression reads the text by code point, so it takes their surrogate pairs whole.
+    static const QRegularExpression invisible(R"([\p{Cf}\p{Default_Ignorable_Code_Point}])");
+    return QString(text).remove(invisible).normalized(QString::NormalizationForm_C).trimmed();
 }
 
 QString TPuxNormalizeString::NormalizeString(const QString &text)

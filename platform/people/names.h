@@ -6,9 +6,9 @@
 /// The text in capitals and without accents: "Ștefan D'Angiò" gives "STEFAN D'ANGIO".
 QString PlainCapitals(const QString &text);
 
-/// A name as it is stored and compared: without the invisible characters that a pasted text brings along
-/// (zero-width spaces and joiners, the byte-order mark), with its letters and accents composed, and without blanks at
-/// either end. So two spellings that look alike are one name.
+/// A name as it is stored and compared: without the invisible characters that a pasted text brings along (zero-width
+/// spaces and joiners, the byte-order mark, fillers, variation selectors: whatever is meant to show as nothing), with
+/// its letters and accents composed, and without blanks at either end. So two spellings that look alike are one name.
 QString CleanName(const QString &text);
 
 /// Reduces a text to what a name may hold.

@@ -1,5 +1,6 @@
 // The part of TdmModAnaDB that answers the save rules' questions about stored subjects.
 
+#include "platform/people/names.h"
 #include "registry/data/registry_data.h"
 #include "registry/subject/statements.h"
 
@@ -13,19 +14,26 @@ const QString subjectsSql = R"(
 
 const auto byKey = " WHERE ana.iAnaId = :iAnaId";
 
-const auto byData = R"(
-    WHERE ana.sAnaCognome = :sAnaCognome AND ana.sAnaNome = :sAnaNome
-      AND ana.dAnaNascita IS NOT DISTINCT FROM :dAnaNascita)";
+// On a known birth date there are few subjects, and every one of them is compared. Those whose birth date is unknown
+// may be many: of them, only those who have the name as typed, or its index form.
+const auto byBirthDate = " WHERE ana.dAnaNascita = :dAnaNascita ORDER BY ana.iAnaId";
+const auto byNames = R"(
+    WHERE ana.dAnaNascita IS NULL
+      AND (ana.sAnaCognome = :sAnaCognome AND ana.sAnaNome = :sAnaNome OR ana.sAnaCognomeNomeIdx = :sAnaCognomeNomeIdx)
+    ORDER BY ana.iAnaId)";
 
-TDatiBaseSoggetto FirstSubject(TZySQLConnection &connection, const QString &condition, const TZyFieldValue &params)
+TDatiBaseSoggetto Subject(const Record &row)
 {
-    const std::optional<Record> found = SelectRow(connection, subjectsSql + condition, params);
-    if (!found)
-        return {};
-    const Record &row = *found;
     return {row["iAnaId"].toInt(),         row["sAnaCognome"].toString(), row["sAnaNome"].toString(),
             row["dAnaNascita"].toDate(),   row["iSrpcId"].toInt(),        row["sComDesc"].toString(),
             row["sSrpcCodCata"].toString()};
+}
+
+/// A name that was stored with an invisible character, before such characters were taken out, is still the name
+/// that it shows.
+bool SameNames(const TDatiBaseSoggetto &stored, const QString &cognome, const QString &nome)
+{
+    return CleanName(stored.sAnaCognome) == CleanName(cognome) && CleanName(stored.sAnaNome) == CleanName(nome);
 }
 
 } // namespace
@@ -33,16 +41,27 @@ TDatiBaseSoggetto FirstSubject(TZySQLConnection &connection, const QString &cond
 TDatiBaseSoggetto TdmModAnaDB::EsisteSoggetto(int iAnaId, const QString &cognome, const QString &nome,
                                               QDate dataNascita) const
 {
-    const TDatiBaseSoggetto stored = FirstSubject(Connection(), byKey, {{"iAnaId", iAnaId}});
-    const bool same = stored.sAnaCognome == cognome && stored.sAnaNome == nome && stored.dAnaNascita == dataNascita;
-    return stored.iAnaId < 0 || same ? stored : TDatiBaseSoggetto{.iAnaId = 0};
+    const std::optional<Record> found = SelectRow(Connection(), subjectsSql + byKey, {{"iAnaId", iAnaId}});
+    if (!found)
+        return {};
+    const TDatiBaseSoggetto stored = Subject(*found);
+    return SameNames(stored, cognome, nome) && stored.dAnaNascita == dataNascita ? stored
+                                                                                 : TDatiBaseSoggetto{.iAnaId = 0};
 }
 
 TDatiBaseSoggetto TdmModAnaDB::EsisteSoggetto(const QString &cognome, const QString &nome, QDate dataNascita) const
 {
-    const QVariant birthDate = dataNascita.isValid() ? dataNascita : QVariant();
-    return FirstSubject(Connection(), byData,
-                        {{"sAnaCognome", cognome}, {"sAnaNome", nome}, {"dAnaNascita", birthDate}});
+    const std::vector<Record> candidates =
+        dataNascita.isValid() ? SelectRows(Connection(), subjectsSql + byBirthDate, {{"dAnaNascita", dataNascita}})
+                              : SelectRows(Connection(), subjectsSql + byNames,
+                                           {{"sAnaCognome", CleanName(cognome)},
+                                            {"sAnaNome", CleanName(nome)},
+                                            {"sAnaCognomeNomeIdx", IndexName(CleanName(cognome), CleanName(nome))}});
+    for (const Record &row : candidates) {
+        if (const TDatiBaseSoggetto stored = Subject(row); SameNames(stored, cognome, nome))
+            return stored;
+    }
+    return {};
 }
 
 bool TdmModAnaDB::EsisteCagCode(const QString &code, int iCagId, int iAnaId) const

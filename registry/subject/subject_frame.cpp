@@ -2,6 +2,7 @@
 
 #include "platform/controls/mouse.h"
 #include "platform/controls/widgets.h"
+#include "platform/people/names.h"
 #include "registry/data/query_support.h"
 #include "registry/diagnostics/debug_info.h"
 #include "registry/places/place_search.h"
@@ -42,9 +43,14 @@ const auto professionsSql = R"(
     throw SilentAbort();
 }
 
-void RefuseBlank(TZyDBEdit *edit, const QString &message)
+/// Also a name of invisible characters alone, which would be saved empty.
+void RefuseBlankName(TZyDBEdit *edit, const QString &message)
 {
     edit->Require([=] { Refuse(message); });
+    edit->OnValidate.Add(edit, [=](bool &, QString &) {
+        if (CleanName(edit->Value().toString()).isEmpty())
+            Refuse(message);
+    });
 }
 
 /// A tab stop without a face, after a page's last control, that leads back to the first.
@@ -198,9 +204,9 @@ void TfrAnaBase::xdsMainAfterStateChange()
 void TfrAnaBase::AddNamesAndBirth(PageBuilder &page)
 {
     xdeCognome = page.Text("xdeCognome", "Cognome", "sAnaCognome");
-    RefuseBlank(xdeCognome, "Il cognome non può essere vuoto");
+    RefuseBlankName(xdeCognome, "Il cognome non può essere vuoto");
     xdeNome = page.Beside().Text("xdeNome", "Nome", "sAnaNome");
-    RefuseBlank(xdeNome, "Il nome non può essere vuoto");
+    RefuseBlankName(xdeNome, "Il nome non può essere vuoto");
     for (TZyDBEdit *edit : {xdeCognome, xdeNome})
         edit->SetUpperCase(!IsSwitchOn(PQRE_LOWCASE_NAMES));
 

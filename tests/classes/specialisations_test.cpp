@@ -55,6 +55,7 @@ TEST_F(Specialisations, AreSearchedForTheVeryTextThatIsTyped)
     EXPECT_THAT(Search("%"), ElementsAre(HasText("Inglese al 50%")));
     EXPECT_THAT(Search("ee tp"), ElementsAre(HasText("TEMPO PIENO")));
     EXPECT_THAT(Search(" pieno "), ElementsAre(HasText("TEMPO PIENO")));
+    EXPECT_THAT(Search("pie\u200Bno\u034F"), ElementsAre(HasText("TEMPO PIENO")));
     EXPECT_THAT(Search("x' OR 'a' LIKE '"), ElementsAre());
 
     clerk.Type("edRicerca", "");

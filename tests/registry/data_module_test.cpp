@@ -51,6 +51,25 @@ TEST_F(RegistryData, TellsAMissingSubjectFromAChangedOne)
     EXPECT_EQ(db.EsisteSoggetto("BIANCHI", "LAURA", {}).iAnaId, person::mother);
 }
 
+TEST_F(RegistryData, FindsASubjectWhoseNameWasStoredWithInvisibleCharacters)
+{
+    Sql("UPDATE TAna_Anagrafiche SET sAnaCognome = :surname, sAnaNome = :name WHERE iAnaId = :id",
+        {{"surname", "BIAN\u034FCHI\u3164"}, {"name", "\u200BLAURA"}, {"id", person::mother}});
+    const auto found = [&](const QString &surname, const QString &name, QDate born) {
+        return std::pair(db.EsisteSoggetto(person::mother, surname, name, born).iAnaId,
+                         db.EsisteSoggetto(surname, name, born).iAnaId);
+    };
+    const std::pair<int, int> bothFindHer(person::mother, person::mother);
+    const QDate born(1978, 5, 20);
+    EXPECT_EQ(found("BIANCHI", "LAURA\u034F", born), bothFindHer);
+    EXPECT_EQ(found("BIANCHI", "LAURO", born), std::pair(0, -1));
+
+    // Of those whose birth date is unknown, the ones with the same index form.
+    Sql("UPDATE TAna_Anagrafiche SET dAnaNascita = NULL WHERE iAnaId = :id", {{"id", person::mother}});
+    EXPECT_EQ(found("BIANCHI", "LAURA", {}), bothFindHer);
+    EXPECT_EQ(found("BIANCHI", "LAURO", {}), std::pair(0, -1));
+}
+
 TEST_F(RegistryData, GivesNoCategoryWithoutAKey)
 {
     Sql("DROP SEQUENCE G_TAnaCag");

@@ -73,7 +73,7 @@ TEST_F(Parents, ANamesakeBecomesASubjectOfHerOwnAndAStrangerJoinsTheParents)
 {
     ShowParentsOf(bornAbroad);
     clerk.Key("Ins");
-    clerk.Paste("bian\u200Bchi\uFEFF"); // with what a copy from elsewhere brings along, unseen
+    clerk.Paste("bian\u200Bchi\u034F\u3164\uFEFF"); // with what a copy from elsewhere brings along, unseen
     for (const char *text : {"laura", "20051978"}) {
         clerk.Key("Tab");
         clerk.TypeHere(text);
@@ -109,6 +109,16 @@ TEST_F(Parents, NobodyIsLinkedTwiceNorToHimself)
     clerk.Expect("Si tratta dello stesso soggetto").Press("Sì");
     refused("di sé stesso");
     EXPECT_EQ(LinksOf(son), links);
+}
+
+TEST_F(Parents, OneStoredWithAnInvisibleCharacterIsNotTakenForChangedAndIsRewrittenClean)
+{
+    Sql("UPDATE TAna_Anagrafiche SET sAnaCognome = :surname WHERE " + theMother, {{"surname", "BIANCHI\u034F"}});
+    ShowParentsOf(son);
+    clerk.Select("grFrame", "BIANCHI");
+    clerk.Type("xdlPatriaPotesta", "no");
+    clerk.Key("Ctrl+S");
+    EXPECT_EQ(LinksOf(son).first(), "BIANCHI|LAURA|2|2|1");
 }
 
 TEST_F(Parents, SavingALinkRewritesOnlyWhatTheClerkChanged)

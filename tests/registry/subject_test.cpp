@@ -80,6 +80,11 @@ TEST_F(Subjects, NeedOnlyTheirNames)
         clerk.Expect(refusal);
         Save();
         EXPECT_EQ(clerk.Focused(), edit);
+        // Nor does what cannot be seen make a name.
+        clerk.Paste("\u3164\u200B");
+        clerk.Expect(refusal);
+        Save();
+        EXPECT_EQ(clerk.Focused(), edit);
         clerk.Type(edit, text);
     }
     // A birth date that nobody knows is passed over, with Tab as by the save.
@@ -380,25 +385,35 @@ TEST_F(Staff, OneWhoseNameIsPastedWithInvisibleCharactersIsTheSameName)
 {
     StartNew("ZANARDI", "LUCA", "03/04/1985");
     Save();
-    clerk.Trigger("frAnaSubject/xacInsert");
-    clerk.Focus("xdeCognome");
-    clerk.Paste("\u200BZA\u200BNARDI\uFEFF");
-    clerk.Focus("xdeNome");
-    clerk.Paste("LU\u200DCA ");
-    clerk.Type("xdeDataNascita", "03/04/1985");
-    clerk.Expect("Si tratta dello stesso soggetto").Press("No");
-    Save();
+    // As it was stored before such characters were taken out.
+    Sql("UPDATE TAna_Anagrafiche SET sAnaCognome = :surname WHERE iAnaId = :id",
+        {{"surname", "ZANARDI\u034F"}, {"id", Data().GetValueIAnaId()}});
+
+    const std::pair<QString, QString> pasted[] = {
+        {"\u200BZA\u200BNARDI\uFEFF", "LU\u200DCA "}, {"ZANARDI\u034F", "LUCA"}, {"ZANARDI \u3164", "\u3164LUCA"},
+        {"ZANARDI\U000E0100", "LUCA\uFE0F"},          {"ZANARDI", "LUCA"},
+    };
+    for (const auto &[surname, name] : pasted) {
+        clerk.Trigger("frAnaSubject/xacInsert");
+        clerk.Focus("xdeCognome");
+        clerk.Paste(surname);
+        clerk.Focus("xdeNome");
+        clerk.Paste(name);
+        clerk.Type("xdeDataNascita", "03/04/1985");
+        clerk.Expect("Si tratta dello stesso soggetto").Press("No");
+        Save();
+    }
     EXPECT_EQ(Count("TAna_Anagrafiche WHERE sAnaCognome = 'ZANARDI' AND sAnaNome = 'LUCA' AND "
                     "sAnaCognomeNomeIdx = 'ZANARDI LUCA'"),
-              2);
+              std::size(pasted));
 
     OpenWith([&] {
         Begin(afi_CAG_Personale, true);
         clerk.Click("buNext");
-        clerk.Type("edCognome", "zanardi ");
+        clerk.Type("edCognome", "zanardi\u034F ");
         Apply();
     });
-    EXPECT_EQ(Data().xqcAnaBase->RecordCount(), 2);
+    EXPECT_EQ(Data().xqcAnaBase->RecordCount(), 1 + std::size(pasted));
 }
 
 TEST_F(Staff, AreAskedAFinancialYearWhenTheContextHasNone)

@@ -255,7 +255,7 @@ TEST_F(Frames, NarrowAndSortASearchWithoutPlaceholders)
 {
     clerk.Focus("xdlLevel");
     clerk.Expect("Livello").Then([&] {
-        clerk.TypeHere("d");
+        clerk.TypeHere("\u200Bd\u3164");
         EXPECT_THAT(clerk.Rows("grSearch"), ElementsAre("DIECI", "DUE"));
         clerk.TypeHere("'");
         EXPECT_FALSE(clerk.IsEnabled("buOk"));

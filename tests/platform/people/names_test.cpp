@@ -31,6 +31,12 @@ TEST(Names, APastedNameLosesWhatCannotBeSeenAndIsComposed)
         {"ZA\u200BNARDI\u200D", "ZANARDI"},       // zero-width space and joiner
         {"\uFEFF LUCA\u00A0", "LUCA"},            // byte-order mark, and a blank that does not break
         {"D\u2060'ANGI\u200CO\u0300", "D'ANGIÒ"}, // word joiner, non-joiner, an accent apart from its letter
+        {"ZANARDI\u034F", "ZANARDI"},             // a joiner of graphemes, which is no format character
+        {"ZANARDI \u3164", "ZANARDI"},            // a Hangul filler, which counts as a letter
+        {"\u115FLU\uFFA0CA\u1160", "LUCA"},       // the other fillers
+        {"LUCA\uFE0F\u180B\u17B4", "LUCA"},       // variation selectors, and a vowel that is never shown
+        {"ROSSI\U000E0100\U000E0041", "ROSSI"},   // a variation selector and a tag beyond the 16-bit characters
+        {"ROSSI\U0001F600", "ROSSI\U0001F600"},   // a character beyond them that shows stays whole
         {"DE  LUCA", "DE  LUCA"},                 // blanks within are the name's own
     };
     for (const auto &[pasted, clean] : cases)
