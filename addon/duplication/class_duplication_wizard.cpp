@@ -1,10 +1,13 @@
 #include "addon/duplication/class_duplication_wizard.h"
 
 #include "platform/controls/cursor.h"
+#include "platform/controls/messages.h"
+#include "platform/data/door.h"
 
-ClassDuplicationWizard::ClassDuplicationWizard(QWidget *parent, const Wording &wording, const QComboBox &years)
+ClassDuplicationWizard::ClassDuplicationWizard(QWidget *parent, const Wording &wording, const QComboBox &years,
+                                               TZySQLConnection &connection)
     : TfmZyWizard(parent, wording.caption), clSelectClassi(new TZyCheckList(this, "clSelectClassi")),
-      cbNewAnno(new TZyComboBox(this, "cbNewAnno")), notDuplicated(wording.notDuplicated)
+      cbNewAnno(new TZyComboBox(this, "cbNewAnno")), notDuplicated(wording.notDuplicated), connection(connection)
 {
     QVBoxLayout *classesPage = AddPage("tsSelectClassi");
     classesPage->addWidget(Heading("Selezionare le classi da duplicare"));
@@ -58,7 +61,14 @@ QString ClassDuplicationWizard::ExecuteClone()
     Progress progress(windowTitle(), classes.size());
     QString NotClonedList;
     for (const auto &[iClsId, text] : classes) {
-        if (!Duplicate(iClsId))
+        bool duplicated = true;
+        const WriteOutcome outcome =
+            PassDoor(connection, {this, Attempt(iClsId)}, [&](Write &write) { duplicated = Duplicate(write, iClsId); });
+        Tell(outcome);
+        // An earlier write was settled instead, and the clerk was told to repeat what she still needs.
+        if (!outcome.Written())
+            break;
+        if (!duplicated)
             NotClonedList += text + "\r\n";
         progress.Step();
     }

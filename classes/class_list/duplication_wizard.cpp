@@ -1,11 +1,14 @@
 #include "classes/class_list/duplication_wizard.h"
 
 #include "classes/activations.h"
-#include "platform/db/transaction.h"
+#include "platform/data/door.h"
 
 namespace {
 
 constexpr int alreadyPresent = -1;
+
+/// The class of the target year that stands for the same one, as the duplication itself looks for it.
+const auto counterpartSql = "SELECT iFoundClsId FROM PQrl_FindClasse(:iAnsId, :iClsId)";
 
 const ClassDuplicationWizard::Wording wording{
     .caption = "Duplicazione Classi",
@@ -16,7 +19,7 @@ const ClassDuplicationWizard::Wording wording{
 } // namespace
 
 TfmqrlClassiClone::TfmqrlClassiClone(QWidget *parent, const QComboBox &years)
-    : ClassDuplicationWizard(parent, wording, years)
+    : ClassDuplicationWizard(parent, wording, years, *dmqrlDataSets->SQLConnection)
 {
     setObjectName("fmqrlClassiClone");
     HelpFile = qrlFileHelp;
@@ -33,13 +36,21 @@ void TfmqrlClassiClone::SetDataSetClassi(TZyDataSet &classes)
     }
 }
 
-bool TfmqrlClassiClone::Duplicate(int iClsId)
+bool TfmqrlClassiClone::Duplicate(Write &write, int iClsId)
 {
     TZySQLConnection &connection = *dmqrlDataSets->SQLConnection;
-    TZyTransaction transaction(connection);
-    if (!transaction.StartTransaction())
-        return true; // skipped, but not for being present
-    const Record copy = ExecProc(connection, "PQRL_CLONECLASSE", {{"iAnsId", TargetYear()}, {"iClsId", iClsId}});
-    transaction.Commit();
-    return copy["iNewClsId"] != alreadyPresent;
+    const TZyFieldValue inputs{{"iAnsId", TargetYear()}, {"iClsId", iClsId}};
+    // The procedure would leave such a class alone too, but as a write that leaves no trace of what it wrote.
+    if (!SelectValue(connection, counterpartSql, inputs).isNull())
+        return false;
+    const QVariant copy = ExecProc(connection, "PQRL_CLONECLASSE", inputs)["iNewClsId"];
+    if (copy == alreadyPresent)
+        return false;
+    write.Inserted("TCls_Classi", {{"iClsId", copy}});
+    return true;
+}
+
+QString TfmqrlClassiClone::Attempt(int iClsId) const
+{
+    return QString("clone class %1 into year %2").arg(iClsId).arg(TargetYear());
 }

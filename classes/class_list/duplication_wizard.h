@@ -13,5 +13,6 @@ public:
     void SetDataSetClassi(TZyDataSet &classes);
 
 protected:
-    bool Duplicate(int iClsId) override;
+    bool Duplicate(Write &write, int iClsId) override;
+    QString Attempt(int iClsId) const override;
 };

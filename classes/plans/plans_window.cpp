@@ -4,8 +4,9 @@
 #include "classes/data_sets.h"
 #include "classes/guards/grade_guards.h"
 #include "classes/plans/plan_subjects_frame.h"
+#include "platform/controls/messages.h"
 #include "platform/controls/widgets.h"
-#include "platform/db/transaction.h"
+#include "platform/data/door.h"
 
 QPointer<TfmqrlPianiStudio> fmqrlPianiStudio;
 
@@ -54,13 +55,16 @@ void TfrqrlPianiStudio::acClonePstExecute()
 
 int TfrqrlPianiStudio::DoClonePst()
 {
-    TZySQLConnection &connection = *dmqrlDataSets->SQLConnection;
-    TZyTransaction transaction(connection);
-    if (!transaction.StartTransaction())
-        return 0;
-    const Record copy = ExecProc(connection, "PQRL_CLONEPST", {{"iPstId", DataSet()->Value("iPstId")}});
-    transaction.Commit();
-    return copy["iNewPstId"].toInt();
+    const QVariant iPstId = DataSet()->Value("iPstId");
+    int copy = 0;
+    // Named after the plan, so that a duplication whose answer was lost, and which took place, is not made again.
+    const WriteOutcome outcome =
+        PassDoor(*dmqrlDataSets->SQLConnection, {this, "clone plan " + iPstId.toString()}, [&](Write &write) {
+            copy = ExecProc(*dmqrlDataSets->SQLConnection, "PQRL_CLONEPST", {{"iPstId", iPstId}})["iNewPstId"].toInt();
+            write.Inserted("TPst_PianiStudio", {{"iPstId", copy}});
+        });
+    Tell(outcome);
+    return outcome.Written() ? copy : 0;
 }
 
 TfmqrlPianiStudio::TfmqrlPianiStudio(QWidget *parent) : TfmZyChildDB(parent, "Piani di Studio")

@@ -28,6 +28,15 @@ const Uncompared uncompared[] = {
     {"PQRL_CLONEPST", Uncompared::Kind::Rows, "it adds a copy of a study plan; it changes no row"},
     {"PQRL_CLONECLASSE", Uncompared::Kind::Rows, "it adds a copy of a class; it changes no row"},
     {"PQRS_CLONCLSMATCMP", Uncompared::Kind::Rows, "it adds copies of a class's assignments; it changes no row"},
+    {"TCLSMATANA", Uncompared::Kind::Rows,
+     "a class's teachers of a subject go with the class or with the subject's plan row, and follow the row to another "
+     "subject by a relative change; the councils window compares the rows that it saves"},
+    {"TMATRMAPST", Uncompared::Kind::Rows, "a study plan's subject rows go with the plan"},
+    {"TCMPSCA", Uncompared::Kind::Rows,
+     "a component's places in the scales go with it, and those after it close up by a relative change"},
+    {"TCLSSESMAT", Uncompared::Kind::Rows, "a class's assessed subjects are only added and taken away, never changed"},
+    {"TCLSMATCMP", Uncompared::Kind::Rows,
+     "a subject's assessed components are only added and taken away, never changed"},
     {"PYSETGETGENID", Uncompared::Kind::Counter, "it draws the next registry code of a category"},
     {"PYSETGENID", Uncompared::Kind::Counter, "it sets where a category's registry codes start again"},
 };

@@ -2,7 +2,9 @@
 
 #include "platform/controls/cursor.h"
 #include "platform/controls/guard.h"
+#include "platform/controls/messages.h"
 #include "platform/controls/widgets.h"
+#include "platform/data/door.h"
 #include "sessions/assignment/assignment_tree.h"
 #include "sessions/assignment/assignments.h"
 #include "sessions/assignment/selection_list.h"
@@ -144,7 +146,11 @@ void TfrqrsClsMatCmp::Apply()
             for (const int iClsSesId : classes) {
                 for (const int iMatId : subjects) {
                     for (const int iCmpScaId : components) {
-                        InsClsSesMatCmp({iClsSesId, iMatId, iCmpScaId}, validity);
+                        const WriteOutcome outcome = InsClsSesMatCmp(this, {iClsSesId, iMatId, iCmpScaId}, validity);
+                        Tell(outcome);
+                        // An earlier write was settled instead, and the clerk was told to repeat what she needs.
+                        if (!outcome.Written())
+                            return;
                         progress.Step();
                     }
                 }

@@ -5,6 +5,7 @@
 #include "platform/controls/lists.h"
 #include "platform/controls/messages.h"
 #include "platform/controls/widgets.h"
+#include "platform/data/door.h"
 #include "sessions/assignment/assignments.h"
 #include "sessions/data_sets.h"
 
@@ -111,6 +112,6 @@ void AssignmentTree::DeleteNode()
         QString("Cancellare l'associazione della %1 %2?").arg(levelNames[path.size() - 1], node.text(0));
     if (ZyMessageDlg(question, QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != mrYes)
         return;
-    DelNodes(path);
+    Tell(DelNodes(this, path));
     Rebuild();
 }

@@ -1,8 +1,8 @@
 #include "sessions/assignment/assignments.h"
 
 #include "platform/data/context.h"
+#include "platform/data/door.h"
 #include "platform/db/query.h"
-#include "platform/db/transaction.h"
 
 namespace {
 
@@ -41,52 +41,100 @@ const auto deleteEmptySubjectSql = R"(
 
 const auto cloneSql = "SELECT iNewClsId FROM PQrs_ClonClsMatCmp(:iOldClsId, :iOldAnsSesDwgId, :iNewAnsSesDwgId)";
 
+struct Keyed
+{
+    const char *table;
+    const char *key;
+};
+
+/// The tables of a copy's rows, in the order of `copiedRowSql`'s kinds.
+const Keyed copied[] = {{"TClsSes", "iClsSesId"}, {"TClsSesMat", "iClsSesMatId"}, {"TClsMatCmp", "iClsMatCmpId"}};
+
+/// One row of the counterpart that this very transaction added, if any: the copy adds only what is missing.
+const auto copiedRowSql = R"(
+    SELECT FIRST 1 kind, id
+    FROM (SELECT 0 AS kind, cls.iClsSesId AS id
+          FROM TClsSes cls
+          WHERE cls.iAnsSesDwgId = :iNewAnsSesDwgId AND cls.iClsId = :iNewClsId
+            AND cls.RDB$RECORD_VERSION = CURRENT_TRANSACTION
+          UNION ALL
+          SELECT 1, assessed.iClsSesMatId
+          FROM TClsSes cls
+          JOIN TClsSesMat assessed ON assessed.iClsSesId = cls.iClsSesId
+          WHERE cls.iAnsSesDwgId = :iNewAnsSesDwgId AND cls.iClsId = :iNewClsId
+            AND assessed.RDB$RECORD_VERSION = CURRENT_TRANSACTION
+          UNION ALL
+          SELECT 2, assigned.iClsMatCmpId
+          FROM TClsSes cls
+          JOIN TClsSesMat assessed ON assessed.iClsSesId = cls.iClsSesId
+          JOIN TClsMatCmp assigned ON assigned.iClsSesMatId = assessed.iClsSesMatId
+          WHERE cls.iAnsSesDwgId = :iNewAnsSesDwgId AND cls.iClsId = :iNewClsId
+            AND assigned.RDB$RECORD_VERSION = CURRENT_TRANSACTION))";
+
 } // namespace
 
-void InsClsSesMatCmp(const Assignment &assignment, const TZyFieldValue &validity)
+WriteOutcome InsClsSesMatCmp(QObject *owner, const Assignment &assignment, const TZyFieldValue &validity)
 {
     TZySQLConnection &connection = *qqoZyGlobConn;
     TZyFieldValue values = validity;
     values.Add("iClsSesId", assignment.iClsSesId);
     values.Add("iMatId", assignment.iMatId);
     values.Add("iCmpScaId", assignment.iCmpScaId);
+    const QString attempt = QString("assign subject %1 and component %2 to class %3")
+                                .arg(assignment.iMatId)
+                                .arg(assignment.iCmpScaId)
+                                .arg(assignment.iClsSesId);
 
-    Atomically(connection, [&] {
+    return PassDoor(connection, {owner, attempt}, [&](Write &write) {
         QVariant subjectRow = SelectValue(connection, quSelClsSesMat, values);
         if (subjectRow.isNull()) {
             Execute(connection, quInsClsSesMat, values);
             subjectRow = SelectValue(connection, quSelClsSesMat, values);
+            write.Inserted("TClsSesMat", {{"iClsSesMatId", subjectRow}});
         }
         values.Add("iClsSesMatId", subjectRow);
-        if (!SelectRow(connection, quSelClsMatCmp, values))
+        if (!SelectRow(connection, quSelClsMatCmp, values)) {
             Execute(connection, quInsClsMatCmp, values);
+            write.Inserted("TClsMatCmp", {{"iClsSesMatId", subjectRow}, {"iCmpScaId", assignment.iCmpScaId}});
+        }
     });
 }
 
-void DelNodes(const QList<int> &path)
+WriteOutcome DelNodes(QObject *owner, const QList<int> &path)
 {
     TZySQLConnection &connection = *qqoZyGlobConn;
     const QStringList keyNames{"iClsSesId", "iMatId", "iCmpScaId"};
     TZyFieldValue keys;
-    for (qsizetype level = 0; level < path.size(); ++level)
+    QStringList named;
+    for (qsizetype level = 0; level < path.size(); ++level) {
         keys.Add(keyNames[level], path[level]);
+        named << QString::number(path[level]);
+    }
 
-    Atomically(connection, [&] {
+    return PassDoor(connection, {owner, "unassign " + named.join(' ')}, [&](Write &write) {
         for (const Record &subject : SelectRows(connection, subjectRowsSql, keys)) {
             keys.Add("iClsSesMatId", subject[0]);
             Execute(connection, deleteComponentsSql, keys);
             Execute(connection, deleteEmptySubjectSql, keys);
+            if (path.size() > 2)
+                write.Deleted("TClsMatCmp", {{"iClsSesMatId", subject[0]}, {"iCmpScaId", keys["iCmpScaId"]}});
+            else
+                write.Deleted("TClsSesMat", {{"iClsSesMatId", subject[0]}});
         }
     });
 }
 
-bool CloneAssignments(int iClsId, int fromSession, int toSession)
+bool CloneAssignments(Write &write, int iClsId, int fromSession, int toSession)
 {
-    QVariant counterpart;
-    Atomically(*qqoZyGlobConn, [&] {
-        counterpart =
-            SelectValue(*qqoZyGlobConn, cloneSql,
-                        {{"iOldClsId", iClsId}, {"iOldAnsSesDwgId", fromSession}, {"iNewAnsSesDwgId", toSession}});
-    });
-    return !counterpart.isNull();
+    TZySQLConnection &connection = *qqoZyGlobConn;
+    TZyFieldValue keys{{"iOldClsId", iClsId}, {"iOldAnsSesDwgId", fromSession}, {"iNewAnsSesDwgId", toSession}};
+    const QVariant counterpart = SelectValue(connection, cloneSql, keys);
+    if (counterpart.isNull())
+        return false;
+    keys.Add("iNewClsId", counterpart);
+    if (const std::optional<Record> row = SelectRow(connection, copiedRowSql, keys)) {
+        const Keyed &kind = copied[(*row)[0].toInt()];
+        write.Wrote(kind.table, {{kind.key, (*row)[1]}});
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "sessions/assignment/duplication_wizard.h"
 
+#include "platform/data/context.h"
 #include "sessions/assignment/assignments.h"
 #include "sessions/assignment/session_lists.h"
 
@@ -14,7 +15,7 @@ const ClassDuplicationWizard::Wording wording{
 } // namespace
 
 TfmqrsCloneClsMatCmp::TfmqrsCloneClsMatCmp(QWidget *parent, int sourceSession, const QComboBox &years)
-    : ClassDuplicationWizard(parent, wording, years), OldiAnsSesDwgId(sourceSession),
+    : ClassDuplicationWizard(parent, wording, years, *qqoZyGlobConn), OldiAnsSesDwgId(sourceSession),
       cbNewSessione(new TZyComboBox(this, "cbNewSessione"))
 {
     setObjectName("fmqrsCloneClsMatCmp");
@@ -25,9 +26,17 @@ TfmqrsCloneClsMatCmp::TfmqrsCloneClsMatCmp(QWidget *parent, int sourceSession, c
     LoadTargetSessions();
 }
 
-bool TfmqrsCloneClsMatCmp::Duplicate(int iClsId)
+bool TfmqrsCloneClsMatCmp::Duplicate(Write &write, int iClsId)
 {
-    return CloneAssignments(iClsId, OldiAnsSesDwgId, TargetSession());
+    return CloneAssignments(write, iClsId, OldiAnsSesDwgId, TargetSession());
+}
+
+QString TfmqrsCloneClsMatCmp::Attempt(int iClsId) const
+{
+    return QString("clone the assignments of class %1 from session %2 into session %3")
+        .arg(iClsId)
+        .arg(OldiAnsSesDwgId)
+        .arg(TargetSession());
 }
 
 void TfmqrsCloneClsMatCmp::CheckButtons()

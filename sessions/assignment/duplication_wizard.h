@@ -12,7 +12,8 @@ public:
     int TargetSession() const { return cbNewSessione->SelectedId().value_or(0); }
 
 protected:
-    bool Duplicate(int iClsId) override;
+    bool Duplicate(Write &write, int iClsId) override;
+    QString Attempt(int iClsId) const override;
     void CheckButtons() override;
 
 private:

@@ -2,7 +2,9 @@
 
 #include "platform/controls/cursor.h"
 #include "platform/controls/guard.h"
+#include "platform/controls/messages.h"
 #include "platform/controls/widgets.h"
+#include "platform/data/door.h"
 #include "sessions/activations.h"
 #include "sessions/data_sets.h"
 #include "sessions/year/session_types.h"
@@ -44,13 +46,13 @@ const auto bandsSql = "SELECT iTbnId, sTbnDesc FROM TTbn_TipoBanda ORDER BY iTbn
 
 // The class may have joined since the list was read: by another clerk's hand, or in an attempt that failed further on.
 const auto insertSql = R"(
-    MERGE INTO TClsSes USING RDB$DATABASE ON iAnsSesDwgId = :iAnsSesDwgId AND iClsId = :iClsId
-    WHEN NOT MATCHED THEN
-    INSERT (iClsSesId, iAnsSesDwgId, iClsId, dStart, dEnd, iTbnId, iClsSesVot, iClsSesVtp, iClsSesTas, iClsSesAss,
-            iClsSesAiu, iClsSesNot, iClsSesDeb, iClsSesEsi, iClsSesCre, iClsSesGdz)
-    VALUES ((SELECT L_iCntId FROM PYSetGetId('TCLSSES', 0)),
-            :iAnsSesDwgId, :iClsId, :dStart, :dEnd, :iTbnId, :iClsSesVot, :iClsSesVtp, :iClsSesTas, :iClsSesAss,
-            :iClsSesAiu, :iClsSesNot, :iClsSesDeb, :iClsSesEsi, :iClsSesCre, :iClsSesGdz))";
+    INSERT INTO TClsSes (iClsSesId, iAnsSesDwgId, iClsId, dStart, dEnd, iTbnId, iClsSesVot, iClsSesVtp, iClsSesTas,
+                         iClsSesAss, iClsSesAiu, iClsSesNot, iClsSesDeb, iClsSesEsi, iClsSesCre, iClsSesGdz)
+    SELECT (SELECT L_iCntId FROM PYSetGetId('TCLSSES', 0)),
+           :iAnsSesDwgId, :iClsId, :dStart, :dEnd, :iTbnId, :iClsSesVot, :iClsSesVtp, :iClsSesTas, :iClsSesAss,
+           :iClsSesAiu, :iClsSesNot, :iClsSesDeb, :iClsSesEsi, :iClsSesCre, :iClsSesGdz
+    FROM RDB$DATABASE
+    WHERE NOT EXISTS (SELECT 1 FROM TClsSes WHERE iAnsSesDwgId = :iAnsSesDwgId AND iClsId = :iClsId))";
 
 } // namespace
 
@@ -142,8 +144,18 @@ void TfmqrsWizClsSes::InsertClasses()
     const int band = cbTbn->SelectedId().value_or(0);
     values.Add("iTbnId", band > 0 ? band : QVariant());
 
+    // Each class joins by a write of its own, named after it, so that one whose answer was lost is not added again.
     for (const TZyCheckList::Item &item : clClsSes->CheckedItems()) {
         values.Add("iClsId", item.id);
-        Execute(*qqoZyGlobConn, insertSql, values);
+        const TZyFieldValue joined{{"iAnsSesDwgId", values["iAnsSesDwgId"]}, {"iClsId", item.id}};
+        const QString attempt = QString("add class %1 to session %2").arg(item.id).arg(values["iAnsSesDwgId"].toInt());
+        const WriteOutcome outcome = PassDoor(*qqoZyGlobConn, {this, attempt}, [&](Write &write) {
+            Execute(*qqoZyGlobConn, insertSql, values);
+            write.Inserted("TClsSes", joined);
+        });
+        Tell(outcome);
+        // An earlier write was settled instead, and the clerk was told to repeat what she still needs.
+        if (!outcome.Written())
+            return;
     }
 }
