@@ -121,8 +121,8 @@ public:
     /// Whether a subject other than this one has the code in the category.
     bool EsisteCagCode(const QString &code, int iCagId, int iAnaId) const;
     int ContaRecord(const QString &tableName, const QString &condition, const TZyFieldValue &params = {}) const;
-    /// Gives a subject a category at once, outside any statement list.
-    void INSERTINTO_TAnaCAG(int iAnaId, int iCagId, const QString &code) const;
+    /// Gives a subject a category at once, outside any statement list, as a write of its own.
+    WriteOutcome INSERTINTO_TAnaCAG(int iAnaId, int iCagId, const QString &code);
 
     // Fiscal codes: fiscal_codes.cpp
 
