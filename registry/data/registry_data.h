@@ -130,7 +130,7 @@ public:
     QString CalcolaCodiceFiscaleSoggetto(const QString &cognome, const QString &nome, const QString &sesso, int iSrpcId,
                                          QDate dataNascita) const;
     /// Stores the code of every listed subject that has none, and answers a line for each.
-    QStringList CalcolaCodiceFiscaleGruppo() const;
+    QStringList CalcolaCodiceFiscaleGruppo();
 
     /// Shows an open dataset's current row and then its query, for whoever assists the clerk.
     void GetCurrentRecordInfo(const TZyDataSet *dataSet) const;
