@@ -28,6 +28,8 @@ const Uncompared uncompared[] = {
     {"PQRL_CLONEPST", Uncompared::Kind::Rows, "it adds a copy of a study plan; it changes no row"},
     {"PQRL_CLONECLASSE", Uncompared::Kind::Rows, "it adds a copy of a class; it changes no row"},
     {"PQRS_CLONCLSMATCMP", Uncompared::Kind::Rows, "it adds copies of a class's assignments; it changes no row"},
+    {"TCOMCAP", Uncompared::Kind::Rows,
+     "postal points are never changed, only added and deleted; a place's go with it"},
     {"PYSETGETGENID", Uncompared::Kind::Counter, "it draws the next registry code of a category"},
     {"PYSETGENID", Uncompared::Kind::Counter, "it sets where a category's registry codes start again"},
 };
