@@ -37,6 +37,8 @@ const Uncompared uncompared[] = {
     {"TCLSSESMAT", Uncompared::Kind::Rows, "a class's assessed subjects are only added and taken away, never changed"},
     {"TCLSMATCMP", Uncompared::Kind::Rows,
      "a subject's assessed components are only added and taken away, never changed"},
+    {"TCOMCAP", Uncompared::Kind::Rows,
+     "postal points are never changed, only added and deleted; a place's go with it"},
     {"PYSETGETGENID", Uncompared::Kind::Counter, "it draws the next registry code of a category"},
     {"PYSETGENID", Uncompared::Kind::Counter, "it sets where a category's registry codes start again"},
 };

@@ -1,7 +1,7 @@
 #include "registry/addresses/address_rules.h"
 
+#include "platform/data/door.h"
 #include "platform/data/schema.h"
-#include "platform/db/transaction.h"
 #include "registry/addresses/shared_address_dialog.h"
 #include "registry/data/query_support.h"
 #include "registry/places/postal_point.h"
@@ -118,28 +118,53 @@ void TdmAuxAbt::EmlBeforeExec(TZyQueryProp &prop, bool &) const
         ControllaParametro(prop, "iAnaId", db.GetValueIAnaId());
 }
 
-void TdmAuxAbt::AbtShareSelfInsert(int locId) const
+WriteOutcome TdmAuxAbt::AbtShareSelfInsert(int locId)
 {
     if (locId <= 0)
-        return;
-    RefuseSecondOfType(db.GetValueIAnaId(), locId);
-    InsertType(row.AsInteger("iAnaAbtId"), locId, sinceAlways);
+        return {};
+    const int linkId = row.AsInteger("iAnaAbtId");
+    return PassAction(QString("extend link %1 to type %2").arg(linkId).arg(locId), [&](Write &write) {
+        RefuseSecondOfType(db.GetValueIAnaId(), locId);
+        InsertType(write, linkId, locId, sinceAlways);
+    });
 }
 
-void TdmAuxAbt::AbtShareInsert(int anaId) const
+WriteOutcome TdmAuxAbt::AbtShareInsert(int anaId)
 {
-    if (anaId > 0)
-        InsertLink(anaId, row.AsInteger("iAbtId"), row.AsInteger("iLocId"), sinceAlways);
+    if (anaId <= 0)
+        return {};
+    const int abtId = row.AsInteger("iAbtId");
+    const int locId = row.AsInteger("iLocId");
+    return PassAction(QString("share address %1 of type %2 with %3").arg(abtId).arg(locId).arg(anaId),
+                      [&](Write &write) { InsertLink(write, anaId, abtId, locId, sinceAlways); });
 }
 
-void TdmAuxAbt::AbtShareGet(int locId, int anaId) const
+WriteOutcome TdmAuxAbt::AbtShareGet(int locId, int anaId)
 {
     if (locId <= 0 || anaId <= 0)
-        return;
-    const QVariant abtId = SelectValue(Connection(), addressOfTypeSql, {{"iAnaId", anaId}, {"iLocId", locId}});
-    if (abtId.isNull())
-        return Warn("Il soggetto selezionato non ha un indirizzo del tipo richiesto");
-    InsertLink(db.GetValueIAnaId(), ToInteger(abtId), locId, ServerDate().date());
+        return {};
+    const int self = db.GetValueIAnaId();
+    return PassAction(QString("take type %1 of %2 for %3").arg(locId).arg(anaId).arg(self), [&](Write &write) {
+        const QVariant abtId = SelectValue(Connection(), addressOfTypeSql, {{"iAnaId", anaId}, {"iLocId", locId}});
+        if (abtId.isNull()) {
+            Warn("Il soggetto selezionato non ha un indirizzo del tipo richiesto");
+            throw SilentAbort();
+        }
+        InsertLink(write, self, ToInteger(abtId), locId, ServerDate().date());
+    });
+}
+
+/// An action's rows are found and checked inside its write, so that what it checks still holds when it commits. A
+/// write whose answer was lost and that is settled later shows what it wrote, unless the clerk is editing an address.
+WriteOutcome TdmAuxAbt::PassAction(const QString &attempt, const std::function<void(Write &)> &work)
+{
+    return PassDoor(Connection(), {this, attempt}, [&](Write &write) {
+        write.WhenSettled([list = QPointer(&row)](bool took) {
+            if (list && took && !list->IsEditing())
+                list->Refresh();
+        });
+        work(write);
+    });
 }
 
 void TdmAuxAbt::AbtBeforeExec(TZyQueryProp &prop, bool &execute)
@@ -223,20 +248,19 @@ void TdmAuxAbt::RefuseSecondOfType(int anaId, int locId) const
         throw SilentAbort();
 }
 
-void TdmAuxAbt::InsertLink(int anaId, int abtId, int locId, QDate start) const
+void TdmAuxAbt::InsertLink(Write &write, int anaId, int abtId, int locId, QDate start) const
 {
     RefuseSecondOfType(anaId, locId);
-    Atomically(Connection(), [&] {
-        const int key = NewKey(Connection(), "TAnaAbt");
-        Execute(Connection(), insertLinkSql,
-                {{"ZYGENID", key}, {"iAbtId", abtId}, {"iAnaId", anaId}, {"dStart", start}});
-        InsertType(key, locId, start);
-    });
+    const int key = NewKey(Connection(), "TAnaAbt");
+    Execute(Connection(), insertLinkSql, {{"ZYGENID", key}, {"iAbtId", abtId}, {"iAnaId", anaId}, {"dStart", start}});
+    write.Inserted("TAnaAbt", {{"iAnaAbtId", key}});
+    InsertType(write, key, locId, start);
 }
 
-void TdmAuxAbt::InsertType(int anaAbtId, int locId, QDate start) const
+void TdmAuxAbt::InsertType(Write &write, int anaAbtId, int locId, QDate start) const
 {
     const int key = NewKey(Connection(), "TAbtLoc");
     Execute(Connection(), insertTypeSql,
             {{"ZYGENID", key}, {"iLocId", locId}, {"iAnaAbtId", anaAbtId}, {"dStart", start}});
+    write.Inserted("TAbtLoc", {{"iAbtLocId", key}});
 }

@@ -24,14 +24,14 @@ public:
     void EmlBeforeExec(TZyQueryProp &prop, bool &execute) const;
     void TelBeforeExec(TZyQueryProp &prop, bool &execute) const { EmlBeforeExec(prop, execute); }
 
-    // Reusing an address. Each is all or nothing, and does nothing for a key of 0.
+    // Reusing an address. Each is a write of its own, and does nothing for a key of 0.
 
     /// Gives the current address one more type.
-    void AbtShareSelfInsert(int locId) const;
+    WriteOutcome AbtShareSelfInsert(int locId);
     /// Gives another subject the current address, under the same type.
-    void AbtShareInsert(int anaId) const;
+    WriteOutcome AbtShareInsert(int anaId);
     /// Gives the current subject the address that another has under this type, from today on.
-    void AbtShareGet(int locId, int anaId) const;
+    WriteOutcome AbtShareGet(int locId, int anaId);
 
 private:
     void AbtBeforeExec(TZyQueryProp &prop, bool &execute);
@@ -40,9 +40,10 @@ private:
     bool DeletesForEverybody();
     QVariant PostalPoint() const;
 
+    WriteOutcome PassAction(const QString &attempt, const std::function<void(Write &)> &work);
     void RefuseSecondOfType(int anaId, int locId) const;
-    void InsertLink(int anaId, int abtId, int locId, QDate start) const;
-    void InsertType(int anaAbtId, int locId, QDate start) const;
+    void InsertLink(Write &write, int anaId, int abtId, int locId, QDate start) const;
+    void InsertType(Write &write, int anaAbtId, int locId, QDate start) const;
 
     TdmModAnaDB &db;
     TZyQueryCollection &row;

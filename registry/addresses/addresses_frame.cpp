@@ -1,5 +1,6 @@
 #include "registry/addresses/addresses_frame.h"
 
+#include "platform/controls/messages.h"
 #include "registry/addresses/address_rules.h"
 #include "registry/diagnostics/debug_info.h"
 #include "registry/places/place_search.h"
@@ -188,13 +189,14 @@ void TfrAnaAbt::SearchPostalPoint(const QString &caption, std::vector<TZyFieldIt
 
 void TfrAnaAbt::acSameAddressExecute()
 {
-    db.dmAuxAbt->AbtShareSelfInsert(AbtChooseType("Nuova tipologia di indirizzo", 250, DataSet()->AsInteger("iLocId")));
+    Tell(db.dmAuxAbt->AbtShareSelfInsert(
+        AbtChooseType("Nuova tipologia di indirizzo", 250, DataSet()->AsInteger("iLocId"))));
     xdsMain->Refresh();
 }
 
 void TfrAnaAbt::acSharedAddressExecute()
 {
-    db.dmAuxAbt->AbtShareInsert(ChooseOtherSubject("Scegli il soggetto da associare al presente indirizzo"));
+    Tell(db.dmAuxAbt->AbtShareInsert(ChooseOtherSubject("Scegli il soggetto da associare al presente indirizzo")));
 }
 
 void TfrAnaAbt::acGetAddressExecute()
@@ -202,7 +204,7 @@ void TfrAnaAbt::acGetAddressExecute()
     const int locId = AbtChooseType("Tipo di indirizzo da acquisire", 200, 0);
     if (locId == 0)
         return;
-    db.dmAuxAbt->AbtShareGet(locId, ChooseOtherSubject("Scegli il soggetto da cui acquisire l'indirizzo"));
+    Tell(db.dmAuxAbt->AbtShareGet(locId, ChooseOtherSubject("Scegli il soggetto da cui acquisire l'indirizzo")));
     xdsMain->Refresh();
 }
 

@@ -1,5 +1,6 @@
 #include "registry/data/query_support.h"
 
+#include "platform/data/door.h"
 #include "platform/data/schema.h"
 
 #include <QRegularExpression>
@@ -59,6 +60,7 @@ int RecordDuplicate(TZySQLConnection &connection, const QString &tableName, cons
     const int newKey = ToInteger(GenerateID(connection, tableName)[keyField]);
     if (Execute(connection, copySql, {{"newKey", newKey}, {"oldKey", keyValue}}) != 1)
         throw EZyException("L'elemento è stato cancellato da un altro utente.");
+    Write::On(connection).Inserted(tableName, {{keyField, newKey}});
     return newKey;
 }
 

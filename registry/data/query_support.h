@@ -29,7 +29,7 @@ QString FmtVal4Query(const QString &value, TFmtValueType kind);
 /// A field of the first row; the integer 0 when there is no row.
 QVariant GetRecordValue(TZySQLConnection &connection, const QString &sql, const QString &fieldName,
                         const TZyFieldValue &params = {});
-/// Copies a row under a new key, which it answers.
+/// Copies a row under a new key, which it answers, as part of the write that is passing.
 int RecordDuplicate(TZySQLConnection &connection, const QString &tableName, const QString &keyField, int keyValue);
 /// The last key issued for the table, to any clerk: it is not necessarily the caller's own.
 int GetId(TZySQLConnection &connection, const QString &tableName);

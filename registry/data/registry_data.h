@@ -121,8 +121,8 @@ public:
     /// Whether a subject other than this one has the code in the category.
     bool EsisteCagCode(const QString &code, int iCagId, int iAnaId) const;
     int ContaRecord(const QString &tableName, const QString &condition, const TZyFieldValue &params = {}) const;
-    /// Gives a subject a category at once, outside any statement list.
-    void INSERTINTO_TAnaCAG(int iAnaId, int iCagId, const QString &code) const;
+    /// Gives a subject a category at once, outside any statement list, as a write of its own.
+    WriteOutcome INSERTINTO_TAnaCAG(int iAnaId, int iCagId, const QString &code);
 
     // Fiscal codes: fiscal_codes.cpp
 
@@ -130,7 +130,7 @@ public:
     QString CalcolaCodiceFiscaleSoggetto(const QString &cognome, const QString &nome, const QString &sesso, int iSrpcId,
                                          QDate dataNascita) const;
     /// Stores the code of every listed subject that has none, and answers a line for each.
-    QStringList CalcolaCodiceFiscaleGruppo() const;
+    QStringList CalcolaCodiceFiscaleGruppo();
 
     /// Shows an open dataset's current row and then its query, for whoever assists the clerk.
     void GetCurrentRecordInfo(const TZyDataSet *dataSet) const;

@@ -1,5 +1,6 @@
 // The part of TdmModAnaDB that answers the save rules' questions about stored subjects.
 
+#include "platform/data/door.h"
 #include "platform/people/names.h"
 #include "registry/data/registry_data.h"
 #include "registry/subject/statements.h"
@@ -76,11 +77,15 @@ int TdmModAnaDB::ContaRecord(const QString &tableName, const QString &condition,
     return ToInteger(SelectValue(Connection(), "SELECT COUNT(*) FROM " + tableName + where, params));
 }
 
-void TdmModAnaDB::INSERTINTO_TAnaCAG(int iAnaId, int iCagId, const QString &code) const
+WriteOutcome TdmModAnaDB::INSERTINTO_TAnaCAG(int iAnaId, int iCagId, const QString &code)
 {
-    const int key = SP_SetGetID("TAnaCag");
-    if (key < 1)
-        throw EZyException("Impossibile ottenere una chiave per la nuova categoria anagrafica.");
-    Execute(Connection(), insertCategorySql,
-            {{"ZYGENID", key}, {"sAnaCagCode", code}, {"iAnaId", iAnaId}, {"iCagId", iCagId}});
+    const QString attempt = QString("category %1 of %2").arg(iCagId).arg(iAnaId);
+    return PassDoor(Connection(), {this, attempt}, [&](Write &write) {
+        const int key = SP_SetGetID("TAnaCag");
+        if (key < 1)
+            throw EZyException("Impossibile ottenere una chiave per la nuova categoria anagrafica.");
+        Execute(Connection(), insertCategorySql,
+                {{"ZYGENID", key}, {"sAnaCagCode", code}, {"iAnaId", iAnaId}, {"iCagId", iCagId}});
+        write.Inserted("TAnaCag", {{"iAnaCagId", key}});
+    });
 }

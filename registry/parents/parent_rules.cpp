@@ -1,6 +1,7 @@
 #include "registry/parents/parent_rules.h"
 
 #include "platform/controls/messages.h"
+#include "platform/data/door.h"
 #include "platform/people/names.h"
 #include "registry/subject/save_rules.h"
 #include "registry/subject/statements.h"
@@ -20,9 +21,11 @@ const auto linksSql = R"(
     LEFT JOIN TAnaTut anatut ON anatut.iAnaGptId = anagpt.iAnaGptId
     WHERE anagpt.iAnaId = :iAnaId AND anagpt.dEnd IS NULL AND anapta.dEnd IS NULL AND anatut.dEnd IS NULL)";
 
-/// The parent's own data that a link's row carries.
+/// The parent's own data that a link's row carries, and the version of her row, which the save compares when it
+/// writes those data back.
 const auto parentSql = R"(
-    SELECT iAnaId AS iAnaId_P, sAnaCognome, sAnaNome, dAnaNascita, iVomId, lAnaConsPrivacy
+    SELECT iAnaId AS iAnaId_P, sAnaCognome, sAnaNome, dAnaNascita, iVomId, lAnaConsPrivacy,
+           RDB$RECORD_VERSION AS iVersion
     FROM TAna_Anagrafiche
     WHERE iAnaId = :iAnaId)";
 
@@ -87,8 +90,10 @@ void TdmAuxGpt::SetChoosed_iAnaID_P(int iAnaId)
     if (!stored)
         RefuseMissingParent(iAnaId);
     Choosed_iAnaID_P = stored;
-    for (const TField &field : *stored->fields)
-        row.SetValue(field.name, (*stored)[field.name]);
+    for (const TField &field : *stored->fields) {
+        if (!SameName(field.name, u"iVersion"))
+            row.SetValue(field.name, (*stored)[field.name]);
+    }
 }
 
 TDatiTutore TdmAuxGpt::CAGControlla(TDatiTutore parent) const
@@ -200,9 +205,15 @@ void TdmAuxGpt::RefuseSenselessLink(int parentId) const
         throw EZyException("Questo genitore o tutore è già collegato al soggetto.");
 }
 
-/// Puts the parent's row through the rules of any subject.
+/// Puts the parent's row through the rules of any subject. A parent whom the clerk chose is written back as she saw
+/// her then; the one that the row showed was compared with the row.
 void TdmAuxGpt::CompleteParent(TZyQueryProp &prop, bool &execute) const
 {
+    if (prop.Kind == StatementKind::Modify && Choosed_iAnaID_P &&
+        (*Choosed_iAnaID_P)["iAnaId_P"].toInt() == New_iAnaID_P.iAnaId) {
+        Write::On(Connection())
+            .Require({{"TAna_Anagrafiche", {{"iAnaId", New_iAnaID_P.iAnaId}}, (*Choosed_iAnaID_P)["iVersion"]}});
+    }
     TdmAuxAna &subjectRules = *db.dmAuxAna;
     const auto restore = qScopeGuard([&, child = db.GetValueIAnaId()] { subjectRules.SetCurrentIAnaId(child); });
     subjectRules.SetCurrentIAnaId(New_iAnaID_P.iAnaId);

@@ -1,5 +1,6 @@
 #include "registry/parents/parents_frame.h"
 
+#include "platform/controls/messages.h"
 #include "registry/diagnostics/debug_info.h"
 #include "registry/filter/filter_queries.h"
 #include "registry/parents/parent_rules.h"
@@ -113,8 +114,12 @@ void TfrAnaGpt::EditTutore()
     const int parentId = DataSet()->AsInteger("iAnaId_P");
     if (parentId == 0)
         return;
-    if (db.dmAuxGpt->CAGControlla({parentId}).Action == dtaInsertCAG)
-        db.INSERTINTO_TAnaCAG(parentId, afi_CAG_Tutori, "");
+    if (db.dmAuxGpt->CAGControlla({parentId}).Action == dtaInsertCAG) {
+        const WriteOutcome outcome = db.INSERTINTO_TAnaCAG(parentId, afi_CAG_Tutori, "");
+        Tell(outcome);
+        if (!outcome.Written())
+            return;
+    }
 
     const TAnaFilter current = db.GetAnaFilter_Filtro();
     const TZyDataSet &child = *db.xqcAnaBase;

@@ -1,6 +1,8 @@
 #include "registry/places/geography.h"
 
 #include "platform/controls/messages.h"
+#include "platform/data/door.h"
+#include "platform/data/schema.h"
 
 namespace {
 
@@ -87,9 +89,14 @@ int TdmAuxGeo::Insert_TComCap(int capId, int fraQuaId, int srpcId, QDate start) 
                      {{"iCapId", capId}, {"iFraQuaId", fraQuaId}, {"iSrpcId", srpcId}, {"dStart", start}});
 }
 
+/// Part of the write that is passing: the save of an address.
 int TdmAuxGeo::InsertRow(const QString &sql, TZyFieldValue values) const
 {
-    const int key = SP_SetGetID(ShapeOf(sql).table);
+    const QString table = ShapeOf(sql).table;
+    const int key = SP_SetGetID(table);
     values.Add("newKey", key);
-    return key > 0 && Execute(Connection(), sql, values) == 1 ? key : -1;
+    if (key <= 0 || Execute(Connection(), sql, values) != 1)
+        return -1;
+    Write::On(Connection()).Inserted(table, {{PrimaryKeyOf(Connection(), table), key}});
+    return key;
 }

@@ -14,6 +14,21 @@ QString SequenceOf(TAnaFilterCAG categoria)
     return QString("GANACAG_%1").arg(int{categoria});
 }
 
+/// Draws or sets the counter as a write of its own, or as part of the write that is passing. When an earlier write
+/// whose answer was lost is settled instead, the clerk is told, and she repeats the operation.
+Record PassCounter(TZySQLConnection &connection, QObject *owner, const QString &procedure, const TZyFieldValue &params)
+{
+    Record answer;
+    const WriteOutcome outcome =
+        PassDoor(connection, {owner, QString("%1 %2").arg(procedure, params["sYGenName"].toString())},
+                 [&](Write &) { answer = ExecProc(connection, procedure, params); });
+    if (!outcome.Written()) {
+        Tell(outcome);
+        throw SilentAbort();
+    }
+    return answer;
+}
+
 } // namespace
 
 QString PaddedCode(const QString &digits)
@@ -21,18 +36,15 @@ QString PaddedCode(const QString &digits)
     return digits.rightJustified(codeLength, '0');
 }
 
-QString TdmAuxAna::NuovaMatricolaGet(TAnaFilterCAG categoria) const
+QString TdmAuxAna::NuovaMatricolaGet(TAnaFilterCAG categoria)
 {
     if (!NuovaMatricolaGenAbilitata(categoria))
         return PaddedCode("0");
-    QVariant drawn;
-    PassDoor(Connection(), {}, [&](Write &) {
-        drawn = ExecProc(Connection(), "PYSETGETGENID", {{"sYGenName", SequenceOf(categoria)}})["Loc_iYGenValue"];
-    });
-    return PaddedCode(drawn.toString());
+    const Record drawn = PassCounter(Connection(), this, "PYSETGETGENID", {{"sYGenName", SequenceOf(categoria)}});
+    return PaddedCode(drawn["Loc_iYGenValue"].toString());
 }
 
-QString TdmAuxAna::NuovaMatricolaSet(TAnaFilterCAG categoria, const QString &value) const
+QString TdmAuxAna::NuovaMatricolaSet(TAnaFilterCAG categoria, const QString &value)
 {
     bool isInteger = false;
     const int number = value.toInt(&isInteger);
@@ -44,10 +56,7 @@ QString TdmAuxAna::NuovaMatricolaSet(TAnaFilterCAG categoria, const QString &val
         ZyMessageBox("La numerazione può ripartire solo da zero o da un numero positivo", mbWarning);
         throw SilentAbort();
     }
-    if (NuovaMatricolaGenAbilitata(categoria)) {
-        PassDoor(Connection(), {}, [&](Write &) {
-            ExecProc(Connection(), "PYSETGENID", {{"sYGenName", SequenceOf(categoria)}, {"iYGenValue", number}});
-        });
-    }
+    if (NuovaMatricolaGenAbilitata(categoria))
+        PassCounter(Connection(), this, "PYSETGENID", {{"sYGenName", SequenceOf(categoria)}, {"iYGenValue", number}});
     return PaddedCode(QString::number(number));
 }

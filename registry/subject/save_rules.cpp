@@ -2,6 +2,7 @@
 
 #include "addon/context/context_values.h"
 #include "platform/controls/messages.h"
+#include "platform/data/door.h"
 #include "platform/people/names.h"
 #include "registry/data/query_support.h"
 #include "registry/places/geography.h"
@@ -114,6 +115,9 @@ void TdmAuxAna::AnaBaseBeforeExec(TZyQueryProp &prop, bool &execute)
             RefuseWithCurriculum();
         else if (table == "TANAPER_PERSONALE")
             execute = CompleteStaffDeletion(prop.Values);
+        // The subject's own rows were compared with what the clerk saw. The rows that belong to her, found by her key
+        // inside the deletion, go with her as they are stored now: a phone that a colleague has just added as well.
+        Write::On(Connection()).ComputesFrom(table);
     } else if (table == "TANA_ANAGRAFICHE") {
         CleanNames(prop.Values);
         RefuseDuplicate(prop);

@@ -28,10 +28,10 @@ public:
 
     static bool NuovaMatricolaGenAbilitata(TAnaFilterCAG categoria) { return editableCategories.Has(categoria); }
     /// Draws the category's next code. A category without numbering gives ten zeros.
-    QString NuovaMatricolaGet(TAnaFilterCAG categoria) const;
+    QString NuovaMatricolaGet(TAnaFilterCAG categoria);
     /// Has the numbering go on from this number, which it answers as a code.
-    QString NuovaMatricolaSet(TAnaFilterCAG categoria, const QString &value) const;
-    void NuovaMatricolaReset(TAnaFilterCAG categoria) const { NuovaMatricolaSet(categoria, "0"); }
+    QString NuovaMatricolaSet(TAnaFilterCAG categoria, const QString &value);
+    void NuovaMatricolaReset(TAnaFilterCAG categoria) { NuovaMatricolaSet(categoria, "0"); }
 
 private:
     void AnaBaseAfterExec(const TZyQueryProp &prop);

@@ -1,4 +1,5 @@
 #include "database/example_school.h"
+#include "platform/data/door.h"
 #include "registry/data/query_support.h"
 #include "registry/data/registry_data.h"
 #include "registry/filter/filter_queries.h"
@@ -31,7 +32,9 @@ protected:
 
 TEST_F(RegistryData, CopiesARowUnderANewKey)
 {
-    const int copy = RecordDuplicate(connection, "TAna_Anagrafiche", "iAnaId", person::mother);
+    int copy = 0;
+    PassDoor(connection, {},
+             [&](Write &) { copy = RecordDuplicate(connection, "TAna_Anagrafiche", "iAnaId", person::mother); });
     EXPECT_EQ(copy, GetId(connection, "TANA_ANAGRAFICHE"));
     const auto allButKey = [&](int key) {
         return SelectRow(connection, "SELECT * FROM TAna_Anagrafiche WHERE iAnaId = :id", {{"id", key}})->values.mid(1);
@@ -90,16 +93,22 @@ TEST_F(RegistryData, StaysOnItsFilterWhenTheNextCannotBeRead)
 TEST_F(RegistryData, CreatesAPostalPointOnce)
 {
     TComuneOfAbt address(db);
-    EXPECT_EQ(address.CtrEsistenza_2(cetCtrInsert), -2);
+    // As the save of an address does.
+    const auto resolve = [&](TCtrEsistenzaType mode) {
+        int point = 0;
+        PassDoor(connection, {}, [&](Write &) { point = address.CtrEsistenza_2(mode); });
+        return point;
+    };
+    EXPECT_EQ(resolve(cetCtrInsert), -2);
     address.SrpcId = Stored("SELECT MAX(iSrpcId) FROM TSrpc WHERE sSrpcCodCata = 'F257'").toInt();
-    EXPECT_EQ(address.CtrEsistenza_2(cetCtrSolo), address.SrpcId) << "the bare point has its place's key";
+    EXPECT_EQ(resolve(cetCtrSolo), address.SrpcId) << "the bare point has its place's key";
 
     address.CapValue = "41126";
     address.FraQuaDesc = "SANT'AGNESE";
-    EXPECT_EQ(address.CtrEsistenza_2(cetCtrSolo), -1);
-    const int point = address.CtrEsistenza_2(cetCtrInsert);
+    EXPECT_EQ(resolve(cetCtrSolo), -1);
+    const int point = resolve(cetCtrInsert);
     EXPECT_GT(point, 0);
-    EXPECT_EQ(address.CtrEsistenza_2(cetCtrInsert), point);
+    EXPECT_EQ(resolve(cetCtrInsert), point);
     address.CapValue.clear();
-    EXPECT_EQ(address.CtrEsistenza_2(cetCtrInsert), point) << "without a postal code, the fraction decides";
+    EXPECT_EQ(resolve(cetCtrInsert), point) << "without a postal code, the fraction decides";
 }

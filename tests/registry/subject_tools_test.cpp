@@ -144,6 +144,26 @@ TEST_F(SubjectTools, MissingFiscalCodesThatFailMidwayLeaveTheListAsStored)
               "EVELINA " + stored.toString());
 }
 
+TEST_F(SubjectTools, AMissingFiscalCodeIsComputedFromTheBirthDateAsAColleagueHasJustChangedIt)
+{
+    OpenOn(afi_CAG_Alunni, person::withoutFiscalCode);
+    {
+        TZySQLConnection colleague(connection.Settings());
+        const DatabaseUpkeep herSave(colleague);
+        Execute(colleague, "UPDATE TAna_Anagrafiche SET dAnaNascita = '2011-02-03' WHERE iAnaId = :id",
+                {{"id", person::withoutFiscalCode}});
+    }
+    clerk.Expect("CATEGORIA=ALUNNI").Press("Sì");
+    clerk.Expect("Vuoi esportare").Press("No");
+    clerk.Trigger("acCFCompute");
+
+    const QString stored =
+        Stored("SELECT sAnaCodFiscale FROM TAna_Anagrafiche WHERE iAnaId = :id", {{"id", person::withoutFiscalCode}})
+            .toString();
+    EXPECT_EQ(stored.mid(6, 5), "11B43") << stored << ": born on 3 February 2011, a woman";
+    EXPECT_EQ(clerk.Text("xdeCodFiscale"), stored);
+}
+
 TEST_F(SubjectTools, ABarCodeFindsItsPupil)
 {
     OpenAll(afi_CAG_Alunni);
