@@ -17,7 +17,12 @@ public:
     ~School() { qqoZyGlobConn = nullptr; }
     Q_DISABLE_COPY_MOVE(School)
 
-    void Sql(const QString &statement, const TZyFieldValue &params = {}) { Execute(connection, statement, params); }
+    /// For the benchmark's own preparations, which pass outside the program's door.
+    void Sql(const QString &statement, const TZyFieldValue &params = {})
+    {
+        const DatabaseUpkeep preparation(connection);
+        Execute(connection, statement, params);
+    }
     int Stored(const QString &select) { return ToInteger(SelectValue(connection, select)); }
     /// A run that did not do its work would be timed all the same, and look fast.
     void Require(int count, const QString &rows);
