@@ -131,8 +131,8 @@ void TZyQueryCollection::EndSave(const std::vector<QPointer<TZyQueryCollection>>
             const auto bookmark = written.find(part.data());
             if (!part || bookmark == written.end())
                 continue;
-            readings.emplace_back([&bookmark, part] {
-                part->ReadAfterWriting(bookmark->second, false, std::exchange(part->readAll, false));
+            readings.emplace_back([bookmark = bookmark->second, part] {
+                part->ReadAfterWriting(bookmark, false, std::exchange(part->readAll, false));
             });
         }
         RunAll(readings);
