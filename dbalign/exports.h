@@ -2,6 +2,8 @@
 
 #include "platform/db/connection.h"
 
+#include <chrono>
+
 // What the host binds by name. None of these raises: each reports 0 or -1. The connection stays the host's, but is
 // closed and reopened along the way.
 
@@ -26,3 +28,6 @@ bool CompileProcedure(int &total, int &current, int &status, QString &message, Q
 bool CompileTrigger(int &total, int &current, int &status, QString &message, QString &name);
 void Final(int &status, QString &message);
 }
+
+/// Without a manual backup on record younger than this, the wizard warns and `alignDBUnattended` refuses to start.
+inline constexpr std::chrono::hours recentBackupAge{13};

@@ -7,12 +7,14 @@
 
 namespace {
 
+const QString offLine = "OFF-LINE";
+
 /// What the alignment leaves in TYCon_Conect while it has not ended; on-line is 1.
 QString UnendedState(const QVariant &status)
 {
     switch (status.isNull() ? 1 : ToInteger(status)) {
     case 2:
-        return "OFF-LINE";
+        return offLine;
     case 3:
         return "QUIESCENTE";
     case 6:
@@ -22,22 +24,30 @@ QString UnendedState(const QVariant &status)
     }
 }
 
+QString StateOf(TZySQLConnection &connection)
+{
+    return UnendedState(SelectValue(connection, "SELECT iYAdsId FROM TYCon_Conect WHERE iYConnId = 1"));
+}
+
+QString WarningFor(const QString &state)
+{
+    // An alignment that ended before its first script has left the data as they were.
+    const QString advice = state == offLine ? "Conviene ripetere l'allineamento prima di lavorare."
+                                            : "Prima di lavorare conviene ripristinare il backup, correggere lo script "
+                                              "e ripetere l'allineamento.";
+    return QString("L'ultimo allineamento del database non è terminato: il suo stato è %1, e i dati possono essere "
+                   "incompleti. %2")
+        .arg(state, advice);
+}
+
 } // namespace
 
 void RequireEndedAlignment(TZySQLConnection &connection, bool onScreen)
 {
-    const QString state = UnendedState(SelectValue(connection, "SELECT iYAdsId FROM TYCon_Conect WHERE iYConnId = 1"));
+    const QString state = StateOf(connection);
     if (state.isEmpty())
         return;
-
-    // An alignment that ended before its first script has left the data as they were.
-    const QString advice = state == "OFF-LINE"
-                               ? "Conviene ripetere l'allineamento prima di lavorare."
-                               : "Prima di lavorare conviene ripristinare il backup, correggere lo script e ripetere "
-                                 "l'allineamento.";
-    const QString warning = QString("L'ultimo allineamento del database non è terminato: il suo stato è %1, e i dati "
-                                    "possono essere incompleti. %2")
-                                .arg(state, advice);
+    const QString warning = WarningFor(state);
     if (!onScreen) {
         std::cerr << "scuola: " << warning.toStdString() << '\n';
         return;
@@ -49,4 +59,10 @@ void RequireEndedAlignment(TZySQLConnection &connection, bool onScreen)
                                                .title = "Allineamento non terminato"});
     if (answer != mrYes)
         throw SilentAbort();
+}
+
+void RefuseHalfAlignedDatabase(TZySQLConnection &connection)
+{
+    if (const QString state = StateOf(connection); !state.isEmpty() && state != offLine)
+        throw EZyException("Il database non è stato allineato.", WarningFor(state));
 }

@@ -12,11 +12,43 @@
 #include <QApplication>
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <array>
+#include <csignal>
 #include <iostream>
 
 namespace {
 
 enum ExitCode { Success = 0, Failure = 1, BadUsage = 2 };
+
+const char *const needsDisplay = "Le finestre di Scuola vogliono un display, e da qui non se ne raggiunge nessuno: "
+                                 "senza, il programma sa solo creare un database (--create) e allinearlo (--align).";
+
+/// Whether the environment names a display, or a platform of Qt's, for the windows. Without one, Qt would end the
+/// program in words meant for whoever installed it.
+bool DisplayNamed()
+{
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                               [](const char *name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+QtMessageHandler qtMessages = nullptr;
+
+/// While the application starts: a display that is named but cannot be reached is fatal to Qt.
+void RefuseUnreachableDisplay(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        qtMessages(type, context, message);
+        return;
+    }
+    std::cerr << "scuola: " << needsDisplay << '\n';
+    std::_Exit(Failure);
+}
+
+bool HasWindows()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
 
 void Print(std::ostream &stream, const EZyException &error)
 {
@@ -29,9 +61,15 @@ int Work(const Options &options, bool onScreen)
 {
     const std::unique_ptr<TZySQLConnection> connection = OpenDatabase(options);
     if (options.align) {
+        RefuseHalfAlignedDatabase(*connection);
         LoadedModule module(alignmentDeliverable);
         if (QString reason; !AlignUnattended(module, *connection, *options.align, reason))
             throw EZyException("Il database non è stato allineato.", reason);
+        return Success;
+    }
+    if (!HasWindows()) { // only a creation comes this far without them
+        const char *kind = options.create == DatabaseKind::Example ? "di esempio" : "vuoto";
+        std::cout << "Creato il database " << kind << ' ' << connection->Settings().database.toStdString() << ".\n";
         return Success;
     }
     RequireEndedAlignment(*connection, onScreen);
@@ -85,13 +123,21 @@ int RunProgram(int &argc, char *argv[])
         return Success;
     }
 
-    if (options.align) {
-        // Nobody watches it, and there may be no display to show a window on.
+    if (options.align || (options.create && !DisplayNamed())) {
+        // Nobody watches it, and there may be no display to show a window on. Whatever reads its output may go away,
+        // as `head` does, and must not stop it halfway: the log file has every line.
+        std::signal(SIGPIPE, SIG_IGN);
         const QCoreApplication application(argc, argv);
         QCoreApplication::setApplicationName("scuola");
         return StartProgram(options, false);
     }
+    if (!DisplayNamed()) {
+        std::cerr << "scuola: " << needsDisplay << '\n';
+        return Failure;
+    }
+    qtMessages = qInstallMessageHandler(RefuseUnreachableDisplay);
     const QApplication application(argc, argv);
+    qInstallMessageHandler(qtMessages);
     QApplication::setApplicationName("scuola");
     SetUpAppearance();
     return StartProgram(options, HasScreen());

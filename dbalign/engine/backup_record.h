@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dbalign/exports.h"
 #include "platform/db/connection.h"
 
 #include <chrono>
@@ -13,7 +14,7 @@ struct ManualBackup
     QString description; ///< entries of the form name=value, each ended by a semicolon
 
     /// An alignment goes on without a question only after a backup younger than this.
-    static constexpr std::chrono::hours tooOld{13};
+    static constexpr std::chrono::hours tooOld = recentBackupAge;
 
     /// The value of an entry of the description; empty when it has none.
     QString Entry(const QString &name) const;

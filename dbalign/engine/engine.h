@@ -12,9 +12,10 @@ class TfmJalDialog;
 /// The database's status, as its other clients read it.
 enum TDbStatus { _OnLine = 1, _OffLine = 2, _Quiesc = 3, _Incons = 6 };
 
-/// One alignment, from the check of its versions to the closing of its wizard. The wizard decides when each stage
-/// runs; the stages log what goes wrong and answer whether they succeeded. A stage that fails ends the run: its log
-/// says so in its last line, and the note of the current version row says why.
+/// One alignment, from the check of its versions to its end. Its mode decides when each stage runs: the wizard, as the
+/// user goes on, or a command line's run, one stage after the other. The stages log what goes wrong and answer whether
+/// they succeeded. A stage that fails ends the run: its log says so in its last line, and the note of the current
+/// version row says why.
 class TdmJal
 {
 public:

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using testing::AllOf;
 using testing::ElementsAre;
 
@@ -34,7 +37,9 @@ protected:
         QString errors;
     };
 
-    Outcome AlignFromCommandLine(const QStringList &arguments)
+    /// With `readerGone`, its standard output is a pipe whose reader has closed it already, as `| head` leaves it once
+    /// it has read its lines. Each line that the program writes there then finds nobody.
+    Outcome AlignFromCommandLine(const QStringList &arguments, bool readerGone = false)
     {
         connection.Close();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -42,16 +47,29 @@ protected:
             environment.remove(name);
         QProcess program;
         program.setProcessEnvironment(environment);
+        int output[2] = {-1, -1};
+        if (readerGone) {
+            EXPECT_EQ(pipe2(output, O_CLOEXEC), 0);
+            close(output[0]);
+            program.setStandardOutputFile(QProcess::nullDevice());
+            program.setChildProcessModifier([&output] { dup2(output[1], STDOUT_FILENO); });
+        }
         program.start(QCoreApplication::applicationDirPath() + "/scuola",
                       QStringList{"--database", connection.Settings().database} + arguments);
+        if (readerGone)
+            close(output[1]);
         EXPECT_TRUE(program.waitForFinished(120'000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by a signal";
         return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
     }
 
-    Outcome AlignTo(const QString &version, const QStringList &more = {})
+    Outcome AlignTo(const QString &version, const QStringList &more = {}, bool readerGone = false)
     {
-        return AlignFromCommandLine(QStringList{"--align", version, "--deltas", deltas, "--logs", logs} + more);
+        return AlignFromCommandLine(QStringList{"--align", version, "--deltas", deltas, "--logs", logs} + more,
+                                    readerGone);
     }
+
+    QString Note() { return Stored("SELECT sYVerNote FROM TYVer_Versione ORDER BY iYVerId DESC ROWS 1").toString(); }
 
     int Forced() { return Count("TYLog WHERE sYLogActCod = 'NOBCK_FORCE'"); }
 };
@@ -120,6 +138,66 @@ TEST_F(AlignmentOption, ExitsWithZeroOnlyIfTheDatabaseIsAtThatVersion)
     EXPECT_EQ(AlignTo("030000").exitCode, 1);
     EXPECT_EQ(AlignFromCommandLine({"--align", "040000", "--deltas", deltas}).exitCode, 2);
     EXPECT_EQ(AlignFromCommandLine({"--without-backup"}).exitCode, 2);
+}
+
+TEST_F(AlignmentOption, RefusesAVersionThatIsNotOneAsACommandLineThatItDoesNotUnderstand)
+{
+    Deliver("040000-040001", Script({"CREATE TABLE TProva (i INTEGER)"}));
+    for (const QString version : {"abc", "0401", "04000l", "0400011"}) {
+        const Outcome run = AlignTo(version);
+        EXPECT_EQ(run.exitCode, 2) << version;
+        EXPECT_THAT(
+            run.errors,
+            HasText(QString("--align vuole una versione di sei cifre, nel formato MMmmrr, non «%1»").arg(version)));
+        EXPECT_EQ(run.output, "");
+    }
+    EXPECT_THAT(QDir(logs).entryList(QDir::Files), testing::IsEmpty());
+    EXPECT_THAT(Versions(), ElementsAre("4.0.0"));
+    EXPECT_EQ(Count("rdb$relations WHERE rdb$relation_name = 'TPROVA'"), 0);
+}
+
+TEST_F(AlignmentOption, GoesOnToItsEndWhenTheReaderOfItsOutputHasGone)
+{
+    Deliver("040000-040001", Script({"CREATE TABLE TProva (i INTEGER)", "INSERT INTO TProva VALUES (1)"}));
+    const Outcome run = AlignTo("040001", {}, true);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    EXPECT_THAT(Versions(), ElementsAre("4.0.0", "4.0.1"));
+    EXPECT_EQ(Count("TProva"), 1);
+    EXPECT_EQ(Status(), 1);
+    EXPECT_THAT(Log(),
+                AllOf(HasText("Sez : S Ist : 2  OK\n"), HasText("Compilazione TRIGGER terminata con SUCCESSO!\n"),
+                      EndsWith("\nStato DB: ON-LINE\n")));
+}
+
+TEST_F(AlignmentOption, RefusesADatabaseThatAnEarlierRunLeftHalfAlignedInTheWordsOfTheStart)
+{
+    Deliver("040000-040001", Script({"CREATE TABLE TProva (i INTEGER)", "INSERT INTO TProva VALUES (1)"}));
+    Sql("UPDATE TYVer_Versione SET sYVerNote = 'ERRORE: Sez : S Ist : 2'");
+    for (const auto &[status, name] : {std::pair(3, "QUIESCENTE"), {6, "INCONSISTENTE"}}) {
+        Sql("UPDATE TYCon_Conect SET iYAdsId = :status", {{"status", status}});
+        const Outcome run = AlignTo("040001", {"--without-backup"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors, QString("scuola: Il database non è stato allineato.\nL'ultimo allineamento del database "
+                                      "non è terminato: il suo stato è %1, e i dati possono essere incompleti. Prima "
+                                      "di lavorare conviene ripristinare il backup, correggere lo script e ripetere "
+                                      "l'allineamento.\n")
+                                  .arg(name));
+        EXPECT_EQ(run.output, "");
+        EXPECT_EQ(Status(), status);
+        EXPECT_THAT(Versions(), ElementsAre("4.0.0"));
+        EXPECT_EQ(Note(), "ERRORE: Sez : S Ist : 2");
+        EXPECT_EQ(Count("rdb$relations WHERE rdb$relation_name = 'TPROVA'"), 0);
+        EXPECT_EQ(Forced(), 0);
+    }
+
+    // A run that stopped before its first script touched no data, and may simply be repeated.
+    Sql("UPDATE TYCon_Conect SET iYAdsId = 2");
+    const Outcome run = AlignTo("040001", {"--without-backup"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(Status(), 1);
+    EXPECT_THAT(Versions(), ElementsAre("4.0.0", "4.0.1"));
+    EXPECT_EQ(Count("TProva"), 1);
 }
 
 TEST_F(AlignmentOption, RunsToItsEndUnattendedAndSaysWhyItStopped)

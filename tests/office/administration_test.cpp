@@ -27,6 +27,13 @@ protected:
         return RunTool(Program(), ArgumentsFor(login) + more + leave, {.user = "NOBODY", .password = login.password});
     }
 
+    /// As on a server that has no display: nothing in the program's environment names one.
+    static ToolResult RunWithoutDisplay(const ConnectionSettings &login, const QStringList &more = {})
+    {
+        return RunTool(Program(), ArgumentsFor(login) + more,
+                       WithoutDisplay(EnvironmentOf({.user = "NOBODY", .password = login.password})));
+    }
+
     ConnectionSettings MariaAt(const ConnectionSettings &other) const
     {
         return {other.database, maria.user, maria.password};
@@ -74,19 +81,20 @@ TEST_F(Administration, TheProgramAsksForThePasswordWhenItsEnvironmentHasNone)
     EXPECT_TRUE(logIn("sbagliata", "OK")->Connected());
 }
 
-TEST_F(Administration, TheAdministratorCreatesADatabaseOnTheServerAndOverwritesNone)
+TEST_F(Administration, TheAdministratorCreatesADatabaseOnTheServerWithNoDisplayAndOverwritesNone)
 {
     const QString file = folder.filePath("new.fdb");
     const ConnectionSettings created = server.Administrator(file);
     const QStringList create{"--create", "empty"};
 
-    const ToolResult byAClerk = OpenAndLeave(MariaAt(created), create);
+    const ToolResult byAClerk = RunWithoutDisplay(MariaAt(created), create);
     EXPECT_EQ(byAClerk.exitCode, 1);
     EXPECT_THAT(byAClerk.output, HasText("non ha il permesso"));
     EXPECT_FALSE(QFile::exists(file));
 
-    const ToolResult first = OpenAndLeave(created, create);
+    const ToolResult first = RunWithoutDisplay(created, create);
     ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(first.output, "Creato il database vuoto " + created.database + ".\n");
     {
         Desk desk(MariaAt(created));
         desk.OpenRegistry(staff);
@@ -94,11 +102,36 @@ TEST_F(Administration, TheAdministratorCreatesADatabaseOnTheServerAndOverwritesN
         desk.Save();
     }
 
-    const ToolResult second = OpenAndLeave(created, create);
+    const ToolResult second = RunWithoutDisplay(created, create);
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_THAT(second.output, HasText("esiste già"));
     TZySQLConnection reader(created);
     EXPECT_EQ(SelectRows(reader, enrolledSql).size(), 1);
+}
+
+TEST_F(Administration, AStartThatNeedsWindowsSaysInOneSentenceThatItNeedsADisplay)
+{
+    const QString sentence = "scuola: Le finestre di Scuola vogliono un display, e da qui non se ne raggiunge nessuno: "
+                             "senza, il programma sa solo creare un database (--create) e allinearlo (--align).\n";
+    const ToolResult toWork = RunWithoutDisplay(maria);
+    EXPECT_EQ(toWork.exitCode, 1);
+    EXPECT_EQ(toWork.output, sentence);
+
+    // The first start, which would create the example school in her home, creates nothing.
+    QProcessEnvironment firstStart = WithoutDisplay(EnvironmentOf(maria));
+    firstStart.insert("XDG_DATA_HOME", folder.filePath("home"));
+    const ToolResult first = RunTool(Program(), {}, firstStart);
+    EXPECT_EQ(first.exitCode, 1);
+    EXPECT_EQ(first.output, sentence);
+    EXPECT_FALSE(QFile::exists(folder.filePath("home/scuola/scuola.fdb")));
+
+    // A display that is named but cannot be reached: Qt says why in words of its own, and the program what that means.
+    QProcessEnvironment unreachable = WithoutDisplay(EnvironmentOf(maria));
+    unreachable.insert("DISPLAY", ":7777");
+    const ToolResult named = RunTool(Program(), ArgumentsFor(maria), unreachable);
+    EXPECT_EQ(named.exitCode, 1);
+    EXPECT_TRUE(named.output.endsWith(sentence)) << named.output;
+    EXPECT_THAT(named.output, testing::Not(HasText("Reinstalling")));
 }
 
 TEST_F(Administration, ABackupTakenDuringWorkIsRestoredWithItsRowsCountersAndRights)

@@ -11,10 +11,17 @@ QProcessEnvironment EnvironmentOf(const ConnectionSettings &login)
     return environment;
 }
 
-ToolResult RunTool(const QString &program, const QStringList &arguments, const ConnectionSettings &login)
+QProcessEnvironment WithoutDisplay(QProcessEnvironment environment)
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    return environment;
+}
+
+ToolResult RunTool(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess tool;
-    tool.setProcessEnvironment(EnvironmentOf(login));
+    tool.setProcessEnvironment(environment);
     tool.setProcessChannelMode(QProcess::MergedChannels);
     tool.start(program, arguments);
     if (!tool.waitForFinished(patienceMilliseconds) || tool.exitStatus() != QProcess::NormalExit)

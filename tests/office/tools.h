@@ -16,8 +16,15 @@ struct ToolResult
     QString output; ///< of both channels
 };
 
+/// The same environment with nothing in it that names a display, as on a server.
+QProcessEnvironment WithoutDisplay(QProcessEnvironment environment);
+
 /// Runs a program to its end.
-ToolResult RunTool(const QString &program, const QStringList &arguments, const ConnectionSettings &login = {});
+ToolResult RunTool(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment);
+inline ToolResult RunTool(const QString &program, const QStringList &arguments, const ConnectionSettings &login = {})
+{
+    return RunTool(program, arguments, EnvironmentOf(login));
+}
 
 /// What Firebird's full validation has to say about a database that nobody has open: nothing, when it is sound.
 QString ValidationOf(const ConnectionSettings &database);
