@@ -52,6 +52,10 @@ EZyDatabaseError Status::Error() const
 {
     const QStringList lines = ServerLines();
     const QString detail = lines.join('\n');
+    if (unansweredFor.count() > 0) {
+        const auto seconds = std::chrono::duration<double>(unansweredFor).count();
+        return ConnectionLost(QString("Il server non ha risposto per %1 secondi.\n%2").arg(seconds).arg(detail));
+    }
     if (HasAny(networkCodes))
         return ConnectionLost(detail);
 
