@@ -99,6 +99,16 @@ TEST_F(SilentServer, ASaveThatTheServerNeverAnswersEndsAtTheLimitAsABrokenLinkAn
     EXPECT_EQ(clerk.Text("xdeCognome"), "ATTESA");
     EXPECT_EQ(Named("ATTESA"), 0);
 
+    // The next save opens a link, which the server does not take either.
+    clerk.Expect("non è raggiungibile");
+    QElapsedTimer clock;
+    clock.start();
+    desk.Save();
+    EXPECT_LT(std::chrono::milliseconds(clock.elapsed()), 2 * timing.limit);
+    EXPECT_EQ(sign.Shapes(), std::vector(2, Qt::WaitCursor));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(clerk.Text("xdeCognome"), "ATTESA");
+
     relay.Release();
     desk.Save();
     EXPECT_EQ(Named("ATTESA"), 1);

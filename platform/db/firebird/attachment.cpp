@@ -59,7 +59,10 @@ QByteArray ParameterBlock(const ConnectionSettings &settings, Attachment::Mode m
     addText(isc_dpb_user_name, settings.user.toUtf8());
     if (settings.OnServer()) {
         addText(isc_dpb_password, settings.password.toUtf8());
-        addNumber(isc_dpb_connect_timeout, 10);
+        // Covers the wait for the server to take the link, which the watchdog cannot end: the session has no handle
+        // yet. The wait is for one answer like any other.
+        const auto limit = std::chrono::ceil<std::chrono::seconds>(Watchdog::timing.limit);
+        addNumber(isc_dpb_connect_timeout, static_cast<qint32>(limit.count()));
     } else {
         // Else a file that the engine cannot open is tried on a local server, whose error hides the real one.
         addText(isc_dpb_config, "Providers=Engine12");

@@ -12,8 +12,8 @@ using namespace std::chrono_literals;
 
 namespace firebird {
 
-/// The thread that watches the calls. It wakes when the first call after a quiet spell begins, and then at most once
-/// for each deadline, so a run of quick calls costs it little: the calls only take its lock.
+/// The thread that watches the calls. It is woken only by a call whose deadline comes before the one that it sleeps
+/// until, such as the first call after a quiet spell, so a run of quick calls costs it little: they only take its lock.
 class Watcher
 {
 public:
@@ -38,7 +38,7 @@ public:
         call.signAt = sign && std::this_thread::get_id() == signThread ? now + Watchdog::timing.sign : never;
         call.endAt = call.handle && patience == WatchedCall::Patience::Limited ? now + Watchdog::timing.limit : never;
         calls.push_back(&call);
-        if (idle)
+        if (std::min(call.signAt, call.endAt) < wakingAt)
             changed.notify_one();
     }
 
@@ -66,15 +66,15 @@ private:
                 if (!call->abandoned)
                     next = std::min(next, call->endAt);
             }
-            if (next == never) {
-                idle = true;
-                changed.wait(lock);
-                idle = false;
-            } else if (WatchedCall::Clock::now() < next) {
-                changed.wait_until(lock, next);
-            } else {
-                Act(WatchedCall::Clock::now());
+            if (const auto now = WatchedCall::Clock::now(); now >= next) {
+                Act(now);
+                continue;
             }
+            wakingAt = next;
+            if (next == never)
+                changed.wait(lock);
+            else
+                changed.wait_until(lock, next);
         }
     }
 
@@ -103,7 +103,8 @@ private:
     std::vector<WatchedCall *> calls;
     WaitSign *sign = nullptr;
     std::thread::id signThread;
-    bool idle = false;
+    /// While the thread sleeps: when it wakes by itself.
+    WatchedCall::Clock::time_point wakingAt = never;
     std::thread thread;
 };
 
