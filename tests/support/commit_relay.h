@@ -17,7 +17,6 @@ public:
     CommitRelay(const CommitRelay &) = delete;
     CommitRelay &operator=(const CommitRelay &) = delete;
 
-    int Port() const { return port; }
     /// The login, through the relay.
     ConnectionSettings Routed(ConnectionSettings login) const;
 
