@@ -1,4 +1,5 @@
 #include "platform/controls/appearance.h"
+#include "platform/controls/cursor.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -47,6 +48,7 @@ void SetUpAppearance()
     QIcon::setThemeName("breeze");
 
     QApplication::setStyle(new LightStyle);
+    ShowWaitsForTheDatabase();
 }
 
 QIcon StockImage(const QString &name)

@@ -3,6 +3,8 @@
 #include "platform/controls/appearance.h"
 #include "platform/controls/messages.h"
 
+#include "platform/db/firebird/watchdog.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -40,7 +42,24 @@ protected:
     void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
 
+/// It is shown from the database's watchdog thread while ours is blocked in the call that waits, and hidden by ours
+/// once the call has returned: so only one thread at a time touches the windows. Qt sends the new cursor to the display
+/// as it is set, so it shows although our thread cannot process an event until the call ends.
+class DatabaseWait : public firebird::WaitSign
+{
+public:
+    void Show() override { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    void Hide() override { QGuiApplication::restoreOverrideCursor(); }
+};
+
 } // namespace
+
+void ShowWaitsForTheDatabase()
+{
+    static auto *const sign = new DatabaseWait; // for as long as the watchdog, which may show it as the program ends
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        firebird::GiveWaitSign(sign);
+}
 
 Progress::Timing Progress::timing{.delay = 1s, .repaint = 50ms};
 

@@ -39,6 +39,10 @@ public:
     [[nodiscard]] WaitCursor() : ScopedCursor(Qt::WaitCursor) {}
 };
 
+/// Shows the hourglass whenever the program waits for the database for more than a moment: the windows cannot repaint
+/// meanwhile, and would look hung. Called once, before any window.
+void ShowWaitsForTheDatabase();
+
 /// The hourglass for long work over a known number of items, and, when the work promises to last more than about a
 /// second, a dialog over the window in front that says what is being done and counts the items: "12 di 30".
 ///

@@ -9,12 +9,6 @@ namespace {
 class LostCommit : public OfficeTest
 {
 protected:
-    ConnectionSettings ThroughRelay(ConnectionSettings login) const
-    {
-        login.database.replace(QString("/%1:").arg(server.Port()), QString("/%1:").arg(relay.Port()));
-        return login;
-    }
-
     /// Saves a new pupil, losing the commit or its answer, and expects what the clerk is told.
     void SaveNewPupilLosing(CommitRelay::Loss loss, const QString &told)
     {
@@ -32,7 +26,7 @@ protected:
     }
 
     CommitRelay relay{server.Port()};
-    Desk desk{ThroughRelay(maria)};
+    Desk desk{relay.Routed(maria)};
     Clerk &clerk = desk.clerk;
 };
 

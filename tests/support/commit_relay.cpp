@@ -25,6 +25,11 @@ bool EndsWithCommit(const unsigned char *data, std::size_t size)
     return call[0] == 0 && call[1] == 0 && call[2] == 0 && call[3] == commitOperation;
 }
 
+std::chrono::steady_clock::rep Now()
+{
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
 int Connect(int port)
 {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -55,6 +60,26 @@ CommitRelay::CommitRelay(int serverPort) : serverPort(serverPort)
     thread = std::thread([this] { Run(); });
 }
 
+ConnectionSettings CommitRelay::Routed(ConnectionSettings login) const
+{
+    login.database.replace(QString("/%1:").arg(serverPort), QString("/%1:").arg(port));
+    return login;
+}
+
+void CommitRelay::Hold(std::chrono::milliseconds duration, From from)
+{
+    const auto ticks = std::chrono::duration_cast<std::chrono::steady_clock::duration>(duration).count();
+    if (from == From::NextCommit)
+        holdingForAfterCommit = ticks;
+    else
+        holdingUntil = Now() + ticks;
+}
+
+bool CommitRelay::Holding() const
+{
+    return Now() < holdingUntil;
+}
+
 CommitRelay::~CommitRelay()
 {
     stopping = true;
@@ -78,9 +103,11 @@ void CommitRelay::Run()
     };
 
     while (!stopping) {
+        // A held answer waits in the link's buffers.
+        const bool holding = Holding();
         std::vector<pollfd> watched{{listener, POLLIN, 0}};
         for (const Pair &pair : pairs)
-            watched.insert(watched.end(), {{pair.client, POLLIN, 0}, {pair.server, POLLIN, 0}});
+            watched.insert(watched.end(), {{pair.client, POLLIN, 0}, {holding ? -1 : pair.server, POLLIN, 0}});
         if (::poll(watched.data(), watched.size(), 50) <= 0)
             continue;
 
@@ -105,6 +132,11 @@ void CommitRelay::Run()
                     continue;
                 }
                 const auto bytes = static_cast<std::size_t>(size);
+                if (holdingForAfterCommit != 0 && EndsWithCommit(buffer.data(), bytes)) {
+                    holdingUntil = Now() + holdingForAfterCommit.exchange(0);
+                    ::write(pair.server, buffer.data(), bytes);
+                    continue;
+                }
                 const Loss loss = losing;
                 if (loss != Loss::None && EndsWithCommit(buffer.data(), bytes)) {
                     if (loss == Loss::Answer) {

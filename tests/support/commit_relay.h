@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/db/connection.h"
+
 #include <atomic>
+#include <chrono>
 #include <thread>
 
-/// A loopback relay in front of a database server, which can lose a commit on its way as a broken network would. The
-/// server speaks to it in the clear, so that it can tell a commit from other calls.
+/// A loopback relay in front of a database server, which can lose a commit on its way as a broken network would, or
+/// keep the server's answers back as a server that has stopped answering would. The server speaks to it in the clear,
+/// so that it can tell a commit from other calls.
 class CommitRelay
 {
 public:
@@ -13,7 +17,8 @@ public:
     CommitRelay(const CommitRelay &) = delete;
     CommitRelay &operator=(const CommitRelay &) = delete;
 
-    int Port() const { return port; }
+    /// The login, through the relay.
+    ConnectionSettings Routed(ConnectionSettings login) const;
 
     enum class Loss {
         None,
@@ -27,8 +32,18 @@ public:
     /// While away, the server cannot be reached: a new connection is closed at once. Those open stay.
     void StayAway(bool value) { away = value; }
 
+    enum class From {
+        Now,
+        NextCommit, ///< the commit reaches the server, which carries it out, and its answer is the first held
+    };
+    /// Passes on nothing that the server says for so long, on any link, new ones too; then passes on what it said
+    /// meanwhile, to the clients still there.
+    void Hold(std::chrono::milliseconds duration, From from = From::Now);
+    void Release() { holdingUntil = 0; }
+
 private:
     void Run();
+    bool Holding() const;
 
     int listener = -1;
     int port = 0;
@@ -36,6 +51,9 @@ private:
     std::atomic<Loss> losing = Loss::None;
     std::atomic<int> lost = 0;
     std::atomic<bool> away = false;
+    /// Of the steady clock; 0 while nothing is held.
+    std::atomic<std::chrono::steady_clock::rep> holdingUntil = 0;
+    std::atomic<std::chrono::steady_clock::rep> holdingForAfterCommit = 0;
     std::atomic<bool> stopping = false;
     std::thread thread;
 };

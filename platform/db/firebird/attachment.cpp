@@ -2,7 +2,6 @@
 
 #include "platform/db/firebird/observer.h"
 #include "platform/db/firebird/statement.h"
-#include "platform/db/firebird/status.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -60,7 +59,10 @@ QByteArray ParameterBlock(const ConnectionSettings &settings, Attachment::Mode m
     addText(isc_dpb_user_name, settings.user.toUtf8());
     if (settings.OnServer()) {
         addText(isc_dpb_password, settings.password.toUtf8());
-        addNumber(isc_dpb_connect_timeout, 10);
+        // Covers the wait for the server to take the link, which the watchdog cannot end: the session has no handle
+        // yet. The wait is for one answer like any other.
+        const auto limit = std::chrono::ceil<std::chrono::seconds>(Watchdog::timing.limit);
+        addNumber(isc_dpb_connect_timeout, static_cast<qint32>(limit.count()));
     } else {
         // Else a file that the engine cannot open is tried on a local server, whose error hides the real one.
         addText(isc_dpb_config, "Providers=Engine12");
@@ -89,7 +91,8 @@ void Report(Observer::Step step)
 
 Observer *observer = nullptr;
 
-Attachment::Attachment(const ConnectionSettings &settings, Mode mode) : database(settings.database)
+Attachment::Attachment(const ConnectionSettings &settings, Mode mode)
+    : database(settings.database), onServer(settings.OnServer())
 {
     const KeptSignal interrupt(SIGINT);
     const KeptSignal terminate(SIGTERM);
@@ -97,11 +100,12 @@ Attachment::Attachment(const ConnectionSettings &settings, Mode mode) : database
     const QByteArray name = settings.database.toUtf8();
     const QByteArray block = ParameterBlock(settings, mode);
     const auto size = static_cast<short>(block.size());
-    Status status;
-    if (mode == Mode::Create)
-        isc_create_database(status, 0, name.constData(), &handle, size, block.constData(), 0);
-    else
-        isc_attach_database(status, 0, name.constData(), &handle, size, block.constData());
+    const Status status = Call([&](ISC_STATUS *status) {
+        if (mode == Mode::Create)
+            isc_create_database(status, 0, name.constData(), &handle, size, block.constData(), 0);
+        else
+            isc_attach_database(status, 0, name.constData(), &handle, size, block.constData());
+    });
     if (status.Failed())
         throw status.OpeningError(settings.database);
     Report(Observer::Step::Attach);
@@ -110,10 +114,23 @@ Attachment::Attachment(const ConnectionSettings &settings, Mode mode) : database
 Attachment::~Attachment()
 {
     Rollback();
-    Status ignored;
     if (browsing)
-        isc_rollback_transaction(ignored, &browsing);
-    isc_detach_database(ignored, &handle);
+        Call([&](ISC_STATUS *status) { isc_rollback_transaction(status, &browsing); });
+    Call([&](ISC_STATUS *status) { isc_detach_database(status, &handle); });
+}
+
+Status Attachment::Call(const std::function<void(ISC_STATUS *)> &call, WatchedCall::Patience patience)
+{
+    const bool limited = onServer && !changingSchema && patience == WatchedCall::Patience::Limited;
+    Status status;
+    WatchedCall watched(handle, limited ? WatchedCall::Patience::Limited : WatchedCall::Patience::Unlimited);
+    call(status);
+    if (watched.End()) {
+        lost = true;
+        if (status.Failed())
+            status.Unanswered(Watchdog::timing.limit);
+    }
+    return status;
 }
 
 void Attachment::Check(const Status &status)
@@ -146,9 +163,9 @@ void Attachment::StartWriting(bool snapshot)
 
     const char wanted[] = {isc_info_tra_id};
     char answer[32] = {};
-    Status status;
-    isc_transaction_info(status, &writing, sizeof wanted, wanted, sizeof answer, answer);
-    Check(status);
+    Check(Call([&](ISC_STATUS *status) {
+        isc_transaction_info(status, &writing, sizeof wanted, wanted, sizeof answer, answer);
+    }));
     const auto length = static_cast<short>(isc_vax_integer(answer + 1, 2));
     writingNumber =
         answer[0] == isc_info_tra_id ? isc_portable_integer(reinterpret_cast<ISC_UCHAR *>(answer + 3), length) : 0;
@@ -156,9 +173,10 @@ void Attachment::StartWriting(bool snapshot)
 
 void Attachment::Commit()
 {
-    Status status;
-    isc_commit_transaction(status, &writing);
-    Check(status);
+    // A change of the schema is carried out as it commits.
+    Check(Call([&](ISC_STATUS *status) { isc_commit_transaction(status, &writing); },
+               changingSchema ? WatchedCall::Patience::Unlimited : WatchedCall::Patience::Limited));
+    changingSchema = false;
     CommittedNumbers()[database].insert(writingNumber);
     Report(Observer::Step::Commit);
 }
@@ -178,8 +196,8 @@ void Attachment::Rollback() noexcept
 {
     if (!writing)
         return;
-    Status status;
-    isc_rollback_transaction(status, &writing);
+    const Status status = Call([&](ISC_STATUS *status) { isc_rollback_transaction(status, &writing); });
+    changingSchema = false;
     // A transaction that cannot be ended would hold its locks for good; leaving the session ends it.
     lost = lost || status.Failed();
     writing = 0;
@@ -190,8 +208,7 @@ void Attachment::Drop() noexcept
 {
     Rollback();
     ForgetPrepared();
-    Status ignored;
-    isc_drop_database(ignored, &handle);
+    Call([&](ISC_STATUS *status) { isc_drop_database(status, &handle); }, WatchedCall::Patience::Unlimited);
 }
 
 std::unique_ptr<Statement> Attachment::Prepare(const QString &sql)
@@ -218,9 +235,9 @@ void Attachment::ForgetPrepared()
 
 void Attachment::Start(isc_tr_handle &transaction, std::initializer_list<char> options)
 {
-    Status status;
-    isc_start_transaction(status, &transaction, 1, &handle, static_cast<int>(options.size()), options.begin());
-    Check(status);
+    Check(Call([&](ISC_STATUS *status) {
+        isc_start_transaction(status, &transaction, 1, &handle, static_cast<int>(options.size()), options.begin());
+    }));
 }
 
 } // namespace firebird

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "platform/db/connection.h"
+#include "platform/db/firebird/status.h"
+#include "platform/db/firebird/watchdog.h"
 
 #include <QHashFunctions>
 
 #include <ibase.h>
 
+#include <functional>
 #include <unordered_map>
 
 namespace firebird {
 
 class Statement;
-class Status;
 
 /// One session with the engine: its handle, its two transactions and the statements it keeps prepared.
 /// Once lost it stays lost; the connection then makes another.
@@ -25,8 +27,14 @@ public:
     Q_DISABLE_COPY_MOVE(Attachment)
 
     bool Lost() const { return lost; }
+    /// Makes a call into the client library on this session, under the watchdog. After a call that the watchdog
+    /// ended the session is lost, and the call, if it failed, failed as a broken link.
+    Status Call(const std::function<void(ISC_STATUS *)> &call,
+                WatchedCall::Patience patience = WatchedCall::Patience::Limited);
     /// Raises the error of a call that failed.
     void Check(const Status &status);
+    /// The schema changes in the writing transaction: its statements, and its commit above all, may take long.
+    void ChangeSchema() { changingSchema = true; }
 
     isc_db_handle *Handle() { return &handle; }
     /// The writing transaction while there is one, else the browsing transaction.
@@ -58,6 +66,8 @@ private:
     isc_tr_handle writing = 0;
     qint64 writingNumber = 0;
     bool lost = false;
+    const bool onServer;
+    bool changingSchema = false;
     std::unordered_map<QString, std::unique_ptr<Statement>> prepared;
 };
 

@@ -131,41 +131,42 @@ void EncodeText(XSQLVAR &item, const QVariant &value)
 
 QByteArray ReadBlob(Attachment &attachment, ISC_QUAD id)
 {
-    Status status;
     isc_blob_handle blob = 0;
-    isc_open_blob2(status, attachment.Handle(), attachment.Transaction(), &blob, &id, 0, nullptr);
-    attachment.Check(status);
+    isc_tr_handle *transaction = attachment.Transaction();
+    attachment.Check(attachment.Call(
+        [&](ISC_STATUS *status) { isc_open_blob2(status, attachment.Handle(), transaction, &blob, &id, 0, nullptr); }));
 
     QByteArray bytes;
     char segment[16384];
     for (unsigned short size = 0;;) {
-        const ISC_STATUS outcome = isc_get_segment(status, &blob, &size, sizeof segment, segment);
+        ISC_STATUS outcome = 0;
+        const Status status = attachment.Call(
+            [&](ISC_STATUS *status) { outcome = isc_get_segment(status, &blob, &size, sizeof segment, segment); });
         if (outcome == isc_segstr_eof)
             break;
         if (outcome != isc_segment)
             attachment.Check(status);
         bytes.append(segment, size);
     }
-    isc_close_blob(status, &blob);
-    attachment.Check(status);
+    attachment.Check(attachment.Call([&](ISC_STATUS *status) { isc_close_blob(status, &blob); }));
     return bytes;
 }
 
 ISC_QUAD WriteBlob(Attachment &attachment, const QByteArray &bytes)
 {
     constexpr qsizetype segmentSize = 16384;
-    Status status;
     isc_blob_handle blob = 0;
     ISC_QUAD id{};
-    isc_create_blob2(status, attachment.Handle(), attachment.Transaction(), &blob, &id, 0, nullptr);
-    attachment.Check(status);
+    isc_tr_handle *transaction = attachment.Transaction();
+    attachment.Check(attachment.Call([&](ISC_STATUS *status) {
+        isc_create_blob2(status, attachment.Handle(), transaction, &blob, &id, 0, nullptr);
+    }));
     for (qsizetype start = 0; start < bytes.size(); start += segmentSize) {
         const auto size = static_cast<unsigned short>(std::min(segmentSize, bytes.size() - start));
-        isc_put_segment(status, &blob, size, bytes.constData() + start);
-        attachment.Check(status);
+        attachment.Check(attachment.Call(
+            [&](ISC_STATUS *status) { isc_put_segment(status, &blob, size, bytes.constData() + start); }));
     }
-    isc_close_blob(status, &blob);
-    attachment.Check(status);
+    attachment.Check(attachment.Call([&](ISC_STATUS *status) { isc_close_blob(status, &blob); }));
     return id;
 }
 

@@ -71,14 +71,17 @@ int Statement::Execute(const QVariantList &values, const QStringList &names)
     const auto attachment = Owner();
     CloseCursor();
     Bind(*attachment, values, names);
-    if (ChangesSchema())
+    if (ChangesSchema()) {
         attachment->ForgetPrepared();
+        attachment->ChangeSchema();
+    }
 
     const bool returnsRow = !IsSelect() && output.Count() > 0;
-    Status status;
-    isc_dsql_execute2(status, attachment->Transaction(), &handle, SQL_DIALECT_V6, input.Descriptor(),
-                      returnsRow ? output.Descriptor() : nullptr);
-    attachment->Check(status);
+    isc_tr_handle *transaction = attachment->Transaction();
+    attachment->Check(attachment->Call([&](ISC_STATUS *status) {
+        isc_dsql_execute2(status, transaction, &handle, SQL_DIALECT_V6, input.Descriptor(),
+                          returnsRow ? output.Descriptor() : nullptr);
+    }));
     if (observer)
         observer->Executed(*this, *input.Descriptor());
     cursorOpen = IsSelect();
@@ -94,8 +97,10 @@ std::optional<QVariantList> Statement::Fetch()
 
     constexpr ISC_STATUS noMoreRows = 100;
     const auto attachment = Owner();
-    Status status;
-    const bool found = isc_dsql_fetch(status, &handle, SQL_DIALECT_V6, output.Descriptor()) != noMoreRows;
+    bool found = false;
+    const Status status = attachment->Call([&](ISC_STATUS *status) {
+        found = isc_dsql_fetch(status, &handle, SQL_DIALECT_V6, output.Descriptor()) != noMoreRows;
+    });
     if (observer)
         observer->Fetched(*this, found);
     if (!found) {
@@ -119,20 +124,22 @@ void Statement::Prepare(Attachment &attachment, const QString &sql)
     if (sql.contains(QChar::Null))
         throw EZyDatabaseError(EZyDatabaseError::Reason::BadValue, "Il testo contiene un carattere non valido.");
 
-    Status status;
-    isc_dsql_allocate_statement(status, attachment.Handle(), &handle);
-    attachment.Check(status);
-    isc_dsql_prepare(status, attachment.Transaction(), &handle, 0, sql.toUtf8().constData(), SQL_DIALECT_V6, nullptr);
-    attachment.Check(status);
+    attachment.Check(attachment.Call(
+        [&](ISC_STATUS *status) { isc_dsql_allocate_statement(status, attachment.Handle(), &handle); }));
+    isc_tr_handle *transaction = attachment.Transaction();
+    const QByteArray text = sql.toUtf8();
+    attachment.Check(attachment.Call([&](ISC_STATUS *status) {
+        isc_dsql_prepare(status, transaction, &handle, 0, text.constData(), SQL_DIALECT_V6, nullptr);
+    }));
 
     type = ItemValue(Information(attachment, isc_info_sql_stmt_type).constData());
     input.Describe([&](XSQLDA *descriptor) {
-        isc_dsql_describe_bind(status, &handle, SQL_DIALECT_V6, descriptor);
-        attachment.Check(status);
+        attachment.Check(attachment.Call(
+            [&](ISC_STATUS *status) { isc_dsql_describe_bind(status, &handle, SQL_DIALECT_V6, descriptor); }));
     });
     output.Describe([&](XSQLDA *descriptor) {
-        isc_dsql_describe(status, &handle, SQL_DIALECT_V6, descriptor);
-        attachment.Check(status);
+        attachment.Check(attachment.Call(
+            [&](ISC_STATUS *status) { isc_dsql_describe(status, &handle, SQL_DIALECT_V6, descriptor); }));
     });
     FieldList described = output.Fields();
     if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
@@ -150,10 +157,10 @@ QStringList Statement::SourcesOfFields(Attachment &attachment)
                           isc_info_sql_relation_alias, isc_info_sql_describe_end};
     // Room for the longest alias of every column, so that the answer is never cut.
     QByteArray block(64 + output.Count() * 300, isc_info_end);
-    Status status;
-    isc_dsql_sql_info(status, &handle, sizeof(items), items,
-                      static_cast<short>(std::min<qsizetype>(block.size(), SHRT_MAX)), block.data());
-    attachment.Check(status);
+    attachment.Check(attachment.Call([&](ISC_STATUS *status) {
+        isc_dsql_sql_info(status, &handle, sizeof(items), items,
+                          static_cast<short>(std::min<qsizetype>(block.size(), SHRT_MAX)), block.data());
+    }));
 
     QStringList sources(output.Count());
     int column = -1;
@@ -198,9 +205,9 @@ void Statement::Bind(Attachment &attachment, const QVariantList &values, const Q
 QByteArray Statement::Information(Attachment &attachment, char item)
 {
     QByteArray block(64, isc_info_end);
-    Status status;
-    isc_dsql_sql_info(status, &handle, 1, &item, static_cast<short>(block.size()), block.data());
-    attachment.Check(status);
+    attachment.Check(attachment.Call([&](ISC_STATUS *status) {
+        isc_dsql_sql_info(status, &handle, 1, &item, static_cast<short>(block.size()), block.data());
+    }));
     return block;
 }
 
@@ -220,9 +227,8 @@ int Statement::RowsChanged(Attachment &attachment)
 
 void Statement::Release(unsigned short how) noexcept
 {
-    Status ignored;
-    if (handle && Owner())
-        isc_dsql_free_statement(ignored, &handle, how);
+    if (const auto attachment = handle ? Owner() : nullptr)
+        attachment->Call([&](ISC_STATUS *status) { isc_dsql_free_statement(status, &handle, how); });
 }
 
 } // namespace firebird

@@ -52,6 +52,10 @@ EZyDatabaseError Status::Error() const
 {
     const QStringList lines = ServerLines();
     const QString detail = lines.join('\n');
+    if (unansweredFor.count() > 0) {
+        const auto seconds = std::chrono::duration<double>(unansweredFor).count();
+        return ConnectionLost(QString("Il server non ha risposto per %1 secondi.\n%2").arg(seconds).arg(detail));
+    }
     if (HasAny(networkCodes))
         return ConnectionLost(detail);
 
@@ -79,7 +83,8 @@ EZyDatabaseError Status::OpeningError(const QString &database) const
     // A server that speaks in the clear answers a refused login with the second.
     if (HasAny({isc_login, isc_login_error}))
         return error(Reason::Login, "Nome utente o password non validi per il database «%1».");
-    if (HasAny(networkCodes))
+    // A server that does not take the link in time is said to reject it.
+    if (HasAny(networkCodes) || Has(isc_connect_reject))
         return error(Reason::ConnectionLost, "Il server del database «%1» non è raggiungibile.");
     if (HasAny({isc_bad_db_format, isc_wrong_ods, isc_io_read_err}) || detail.contains("\"read\" operation"))
         return error(Reason::Other, "Il file «%1» non è un database di Scuola.");
