@@ -9,12 +9,6 @@ namespace {
 class LostJobCommit : public OfficeTest
 {
 protected:
-    ConnectionSettings ThroughRelay(ConnectionSettings login) const
-    {
-        login.database.replace(QString("/%1:").arg(server.Port()), QString("/%1:").arg(relay.Port()));
-        return login;
-    }
-
     /// The keys of the subject rows and component rows of a class, in every session.
     QStringList AssignedTo(int iClsId)
     {
@@ -29,7 +23,7 @@ protected:
     }
 
     CommitRelay relay{server.Port()};
-    Desk desk{ThroughRelay(maria)};
+    Desk desk{relay.Routed(maria)};
     Clerk &clerk = desk.clerk;
 };
 
