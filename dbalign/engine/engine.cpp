@@ -218,7 +218,17 @@ bool TdmJal::ApplyDelta(const QString &file)
 
 bool TdmJal::HaveToRecompileSP() const
 {
-    return (wizard && wizard->CompileAfterEachDelta()) || progress.files.current == progress.files.total;
+    return CompilesAfterEachScript() || progress.files.current == progress.files.total;
+}
+
+bool TdmJal::CompilesAfterEachScript() const
+{
+    return wizard->CompileAfterEachDelta();
+}
+
+void TdmJal::ShowProgress()
+{
+    wizard->ShowProgress();
 }
 
 bool TdmJal::Compiling()
@@ -256,8 +266,7 @@ void TdmJal::Repaint()
 {
     if (!nextRepaint.hasExpired())
         return;
-    if (wizard)
-        wizard->ShowProgress();
+    ShowProgress();
     // Clicks and keys are delivered too, and find every button disabled. Held back, they would act on the next page.
     QCoreApplication::processEvents();
     nextRepaint.setRemainingTime(timeBetweenRepaints);

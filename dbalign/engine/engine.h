@@ -55,6 +55,10 @@ protected:
     virtual void Tell(const EZyException &error);
     /// How the question of the backup was answered, for the log, once nobody else is attached.
     virtual void LogBackupAnswer();
+    /// Shows how far the run has got: the wizard, on its page.
+    virtual void ShowProgress();
+    /// Whether the procedures are compiled after each script rather than once at the end: the wizard asks the user.
+    virtual bool CompilesAfterEachScript() const;
 
     /// The reason has been logged. Unless a note tells of an earlier failure, the note row tells of this one.
     void EndWithError(const QString &reason);

@@ -17,6 +17,10 @@ protected:
     void Tell(const EZyException &) override {}
     /// It was logged before the run began.
     void LogBackupAnswer() override {}
+    /// The log tells how far it has got.
+    void ShowProgress() override {}
+    /// Once, at the end.
+    bool CompilesAfterEachScript() const override { return false; }
 
 private:
     /// Whether the run may go on, which the log then tells.
