@@ -85,7 +85,9 @@ QVariant TZyDataSet::Value(const QString &name) const
 
 Record TZyDataSet::RowAt(int row) const
 {
-    return {cache->Fields(), cache->Row(row)};
+    const QVariantList &whole = cache->Row(row);
+    const auto width = static_cast<qsizetype>(cache->Fields()->size());
+    return {cache->Fields(), whole.size() == width ? whole : whole.first(width)};
 }
 
 QVariant TZyDataSet::ValueAt(int column) const
@@ -265,8 +267,7 @@ const TZyDataSet::ReadingBack &TZyDataSet::PlanReadingBack()
     const TField *field = keyColumn >= 0 ? &Fields()[keyColumn] : nullptr;
     const QString qualifier = field && SameName(field->table, Key().table) ? QualifierOf(readText, key->table) : "";
     if (plan.order && !qualifier.isEmpty()) {
-        plan.select = WithCondition(guard ? guard->Reading() : readText,
-                                    QString("%1.%2 = :ZYREADKEY").arg(qualifier, field->column));
+        plan.select = reading->Narrowed(QString("%1.%2 = :ZYREADKEY").arg(qualifier, field->column));
     }
     return plan;
 }
@@ -287,7 +288,9 @@ std::optional<std::vector<QVariantList>> TZyDataSet::RowsOfKeyNow(const QVariant
 
 std::optional<QVariantList> TZyDataSet::FirstRowNow()
 {
-    TZyQuery query(Connection(), guard ? guard->Reading() : readText);
+    if (!reading)
+        return std::nullopt;
+    TZyQuery query(Connection(), reading->Text());
     query.Open(readParams);
     std::optional<Record> row = query.Fetch();
     return row ? std::optional(std::move(row->values)) : std::nullopt;
@@ -316,7 +319,7 @@ bool TZyDataSet::ReadBack(const QVariant &rowKey)
     params.Add("ZYREADKEY", rowKey);
     TZyQuery query(Connection(), readingBack->select);
     query.Open(params);
-    if (query.Fields()->size() != Fields().size() + (guard ? guard->Hidden() : 0))
+    if (query.Fields()->size() != Fields().size() + reading->Hidden())
         return false;
     std::vector<QVariantList> fresh;
     while (std::optional<Record> row = query.Fetch())
@@ -336,23 +339,20 @@ void TZyDataSet::Read()
 {
     BeforeOpen();
     const QStringList guarded = GuardedTables();
-    const QString shape = commandText + '\n' + guarded.join(',');
-    std::shared_ptr<const RowGuard> freshGuard = guarded.isEmpty() ? nullptr : guard;
-    if (!guarded.isEmpty() && (!guard || guardedShape != shape))
-        freshGuard = std::make_shared<RowGuard>(Connection(), commandText, guarded);
-    auto fresh = std::make_unique<RowCache>(Connection(), freshGuard ? freshGuard->Reading() : commandText, Params,
-                                            freshGuard ? freshGuard->Hidden() : 0);
+    std::shared_ptr<const ListReading> freshReading = reading;
+    if (!reading || !reading->IsFor(commandText, guarded))
+        freshReading = std::make_shared<ListReading>(Connection(), commandText, guarded);
+    auto fresh = std::make_unique<RowCache>(Connection(), freshReading->Text(), Params, freshReading->Hidden());
     fresh->FetchUpTo(PacketRecords > 0 ? PacketRecords : std::numeric_limits<int>::max());
     fresh->Arrange(arrangement, -1);
 
-    if (readText != commandText || freshGuard != guard) {
+    if (freshReading != reading) {
         key.reset();
         readingBack.reset();
     }
     readText = commandText;
     readParams = Params;
-    guard = std::move(freshGuard);
-    guardedShape = shape;
+    reading = std::move(freshReading);
     cache = std::move(fresh);
     position = FetchedCount() > 0 ? 0 : -1;
 }

@@ -2,8 +2,8 @@
 
 #include "platform/data/context.h"
 #include "platform/data/event.h"
+#include "platform/data/list_reading.h"
 #include "platform/data/row_cache.h"
-#include "platform/data/row_guard.h"
 
 /// The rows of a SELECT, with a current row. Rows arrive in packets, but counting, sorting, filtering and locating
 /// cover them all. It only reads; `TZyQueryCollection` adds editing.
@@ -59,7 +59,7 @@ public:
     /// A copy to walk through without moving the current row.
     std::vector<Record> Rows();
     int FetchedCount() const { return cache ? cache->Available() : 0; }
-    /// Its values may go on, after those of the fields, with columns that the list reads for itself.
+    /// The values of the fields alone: the columns that the list reads for itself stay inside it.
     Record RowAt(int row) const;
     bool AllFetched() const { return !cache || cache->Complete(); }
     void FetchPacket();
@@ -131,7 +131,7 @@ protected:
     /// read; none for a list that only reads.
     virtual QStringList GuardedTables() const { return {}; }
     /// Of the last reading; none when it guards nothing.
-    const RowGuard *Guard() const { return guard.get(); }
+    const RowGuard *Guard() const { return reading ? reading->Guard() : nullptr; }
     /// A row with the guard's columns after the fields.
     const QVariantList &WholeRow(int row) const { return cache->Row(row); }
     /// The rows of the key as the list's SELECT gives them now, with the guard's columns; nothing when they cannot be
@@ -171,8 +171,7 @@ private:
     };
     std::optional<ReadingBack> readingBack;
     const ReadingBack &PlanReadingBack();
-    std::shared_ptr<const RowGuard> guard;
-    QString guardedShape; ///< the text and the tables that `guard` was made for
+    std::shared_ptr<const ListReading> reading;
     int position = -1;
 
     RowArrangement arrangement;
