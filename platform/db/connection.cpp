@@ -80,6 +80,12 @@ void TZySQLConnection::AdmitWrite(const QString &sql)
         throw EZyInternalError("Una scrittura non passa dalla porta delle scritture.", sql.simplified().left(200));
 }
 
+void TZySQLConnection::AdmitTransaction() const
+{
+    if (!watch && administering == 0)
+        throw EZyInternalError("Una transazione che scrive non passa dalla porta delle scritture.");
+}
+
 const std::shared_ptr<firebird::Attachment> &TZySQLConnection::Attached()
 {
     Open();

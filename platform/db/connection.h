@@ -66,6 +66,8 @@ public:
     void SetWriteWatch(WriteWatch *value) { watch = value; }
     WriteWatch *Watch() const { return watch; }
     void AdmitWrite(const QString &sql);
+    /// A transaction that may write passes the door as well.
+    void AdmitTransaction() const;
 
 private:
     friend class TZyQuery;

@@ -12,6 +12,8 @@ bool TZyTransaction::StartTransaction()
 {
     if (connection.inTransaction)
         return false;
+    // Outside a transaction every SELECT is read only; inside one, a procedure that it calls may write.
+    connection.AdmitTransaction();
     connection.Attached()->StartWriting(isolation == Isolation::Snapshot);
     running = connection.inTransaction = true;
     return true;

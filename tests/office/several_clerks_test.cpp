@@ -123,6 +123,7 @@ TEST_F(OneOfSeveralClerks, ARowThatAnotherHasLockedIsSavedOnlyOnceItIsFree)
 {
     desk.OpenRegistry(pupils);
     desk.GoTo(person::neverEnrolled);
+    const DatabaseUpkeep anotherClerk(connection);
     TZyTransaction other(connection);
     ASSERT_TRUE(other.StartTransaction());
     // Not the first row that the save writes.
