@@ -138,6 +138,8 @@ double Meter::Measure(const Operation &operation) const
 
 void Meter::Report(const QString &name, double megabytes, double mostMegabytes)
 {
+    if (mostMegabytes <= 0)
+        return PrintRow(name, Number(megabytes) + " MB", "", "", "", "");
     PrintRow(name, Number(megabytes) + " MB", "", "", QString("%1 MB").arg(mostMegabytes),
              Verdict(megabytes, mostMegabytes));
 }

@@ -44,7 +44,7 @@ public:
     bool Wants(const QString &name) const { return name.contains(options.only, Qt::CaseInsensitive); }
     /// Answers the median of our times. A single-row operation that reads through a table fails the run.
     double Measure(const Operation &operation) const;
-    /// A row for something that is not a time.
+    /// A row for something that is not a time; with no limit when `mostMegabytes` is 0.
     static void Report(const QString &name, double megabytes, double mostMegabytes);
 
 private:

@@ -10,6 +10,8 @@
 
 #include <malloc.h>
 
+#include <iostream>
+
 namespace {
 
 /// A line of what the kernel tells about a process and its main thread.
@@ -47,6 +49,21 @@ double ResidentMegabytes()
     return StatusOf(QCoreApplication::applicationPid(), "VmRSS").toDouble() / 1024;
 }
 
+/// The most that the process has held at once since the last `ForgetPeak`, or since it started.
+double PeakMegabytes()
+{
+    return StatusOf(QCoreApplication::applicationPid(), "VmHWM").toDouble() / 1024;
+}
+
+/// Lowers the peak to what is held now, so that the next peak is that of the work in between. A kernel that does not
+/// allow it leaves the peak of the whole run, which can only be higher.
+void ForgetPeak()
+{
+    QFile file("/proc/self/clear_refs");
+    if (!file.open(QFile::WriteOnly) || file.write("5") != 1)
+        std::cerr << "The peak of memory cannot be reset here: it counts from the start of the run.\n";
+}
+
 } // namespace
 
 void MeasureStart(School &school)
@@ -70,14 +87,19 @@ void MeasureMemory(Office &office, int windows)
     if (!office.meter.Wants("memory"))
         return;
 
-    malloc_trim(0); // what the generation of a school left behind is not the program's
+    // What the generation of a school left behind is not the program's.
+    malloc_trim(0);
+    ForgetPeak();
     int fetched = 0;
     for (const TAnaFilterCAG category : {afi_CAG_Alunni, afi_CAG_Tutori, afi_CAG_Personale}) {
         office.OpenRegistry(category);
         office.clerk.Trigger("frAnaSubject/xacLast");
         fetched += office.Subjects().FetchedCount();
     }
-    Meter::Report(QString("memory with %1 subjects fetched").arg(fetched), ResidentMegabytes(), 250);
+    // The windows stay open side by side, so the peak is that of the list that needs the most beside those before it.
+    // While a list is fetched, the engine still holds the rows that it sorted for it.
+    Meter::Report(QString("peak memory fetching %1 subjects").arg(fetched), PeakMegabytes(), 250);
+    Meter::Report(QString("memory held with %1 subjects fetched").arg(fetched), ResidentMegabytes(), 0);
     office.clerk.Open("Chiudi tutte");
 
     const auto heldAfter = [&](int count) {

@@ -114,8 +114,26 @@ void RowCache::Replace(int keyColumn, const QVariant &key, std::vector<QVariantL
 
 void RowCache::Append(QVariantList row)
 {
+    if (!rows.empty())
+        ShareTextsOfRowAbove(row, rows.back());
     shown.push_back(static_cast<int>(rows.size()));
     rows.push_back(std::move(row));
+}
+
+void RowCache::ShareTextsOfRowAbove(QVariantList &row, const QVariantList &above)
+{
+    // A text that the row above also has is kept once: a column of one value (a category, a kind) or the column that
+    // the query sorts by repeats its text over tens of thousands of rows, and each copy would be an allocation.
+    const qsizetype columns = std::min(row.size(), above.size());
+    for (qsizetype column = 0; column < columns; ++column) {
+        QVariant &cell = row[column];
+        const QVariant &over = above[column];
+        if (cell.typeId() != QMetaType::QString || over.typeId() != QMetaType::QString)
+            continue;
+        const auto &text = *static_cast<const QString *>(cell.constData());
+        if (!text.isEmpty() && text == *static_cast<const QString *>(over.constData()))
+            cell = over;
+    }
 }
 
 void RowCache::InsertAt(std::size_t place, QVariantList row)

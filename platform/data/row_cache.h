@@ -52,6 +52,7 @@ public:
 
 private:
     void Append(QVariantList row);
+    static void ShareTextsOfRowAbove(QVariantList &row, const QVariantList &above);
     void InsertAt(std::size_t place, QVariantList row);
 
     std::vector<int> Sorted(const RowArrangement &arrangement);

@@ -1,5 +1,6 @@
 #include "platform/data/cipher.h"
 #include "platform/data/data_set.h"
+#include "platform/data/row_cache.h"
 #include "tests/support/database_test.h"
 
 namespace {
@@ -109,4 +110,17 @@ TEST(Cipher, GivesEveryByteBackAndNeverPutsOutZero)
         EXPECT_FALSE(scrambled.contains('\0'));
         EXPECT_EQ(Decrypt(scrambled, seed), plain);
     }
+}
+
+TEST_F(Reading, HoldsOnceATextThatRepeatsTheRowAbove)
+{
+    RowCache cache(connection, R"(
+        SELECT CAST(IIF(iNum < 3, 'uguale', 'altro ' || iNum) AS VARCHAR(10)) AS sText FROM PYCounter(1, 4))",
+                   {});
+    cache.FetchAll();
+    const auto text = [&](int row) { return cache.Row(row)[0].toString(); };
+    EXPECT_EQ(text(0).constData(), text(1).constData());
+    EXPECT_EQ(text(1), "uguale");
+    EXPECT_EQ(text(2), "altro 3");
+    EXPECT_EQ(text(3), "altro 4");
 }
