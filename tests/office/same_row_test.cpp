@@ -1,20 +1,10 @@
 #include "platform/forms/child_form.h"
-#include "tests/office/colleague.h"
+#include "tests/office/jobs.h"
 #include "tests/office/office_test.h"
 
 using namespace example;
 
 namespace {
-
-/// Changes one field of a subject's, in the frame given, and saves: the category, the subject, the frame, the edit,
-/// the text.
-const Job changingAField("ChangingAField", [](Desk &desk, const QStringList &arguments) {
-    desk.OpenRegistry(arguments[0]);
-    desk.GoTo(arguments[1].toInt());
-    desk.Enter(arguments[2]);
-    desk.clerk.Type(arguments[2] + '/' + arguments[3], arguments[4]);
-    desk.Save();
-});
 
 /// Changes a date of this school year's and saves: the edit, the text.
 const Job changingTheSchoolYear("ChangingTheSchoolYear", [](Desk &desk, const QStringList &arguments) {

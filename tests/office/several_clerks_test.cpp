@@ -1,7 +1,7 @@
 #include "platform/db/transaction.h"
 #include "platform/forms/child_form.h"
-#include "tests/office/colleague.h"
 #include "tests/office/enrolment.h"
+#include "tests/office/jobs.h"
 #include "tests/office/office_test.h"
 
 using namespace example;
@@ -36,12 +36,6 @@ const Job doingOtherWork("DoingOtherWork", [](Desk &desk, const QStringList &arg
     desk.Delete();
     desk.clerk.Type("frAnaSubject/xdeCognome", "COLLEGA SALVATO");
     desk.Save();
-});
-
-const Job deleting("Deleting", [](Desk &desk, const QStringList &arguments) {
-    desk.OpenRegistry(pupils);
-    desk.GoTo(arguments.first().toInt());
-    desk.Delete();
 });
 
 class SeveralClerks : public OfficeTest
@@ -157,7 +151,7 @@ TEST_F(OneOfSeveralClerks, NothingOfASubjectThatAnotherHasDeletedSeemsToBeSaved)
         desk.Enter(each.frame);
     }
     const auto forms = Workspace::Instance().Forms();
-    Colleague(deleting, maria, {QString::number(person::neverEnrolled)}).Finish();
+    Colleague(deletingAPupil, maria, {QString::number(person::neverEnrolled)}).Finish();
 
     for (auto form = forms.begin(); const auto &each : cases) {
         SCOPED_TRACE(each.edit.toStdString());
