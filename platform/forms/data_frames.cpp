@@ -31,8 +31,7 @@ TfrZyDB::TfrZyDB(QWidget *parent, const QString &hint)
     xacLast = addMove("xacLast", {"&Ultimo", "Ultimo elemento", "go-last", "Ctrl+End"}, true,
                       [](TZyDataSet &rows) { return rows.RecordCount() - 1; });
     AddSeparator();
-    xacRefresh = AddAction("xacRefresh", {"A&ggiorna", "Rilegge l'elenco", "view-refresh", "F5"},
-                           [this] { xdsMain->Refresh(); });
+    xacRefresh = AddAction("xacRefresh", {"A&ggiorna", "Rilegge l'elenco", "view-refresh", "F5"}, [this] { Reread(); });
     xacRefresh->setPriority(QAction::LowPriority);
     xacRefresh->EnabledWhen([this] { return xdsMain->Active(); });
 
@@ -48,6 +47,7 @@ TfrZyDB::TfrZyDB(QWidget *parent, const QString &hint)
 
 void TfrZyDB::FollowMaster(TZyDataSource &master, const QString &field)
 {
+    RereadsMaster(master);
     master.OnDataChange.Add(this, [this, &master, field] {
         xdsMain->SetEnabled(master.HasStoredRow());
         if (master.Active())
@@ -55,6 +55,27 @@ void TfrZyDB::FollowMaster(TZyDataSource &master, const QString &field)
         else
             DataSet()->Close();
     });
+}
+
+/// F5. The dataset drops an edit only when its row has gone, and raises to tell the clerk: the master, whose row may
+/// have gone with it, is read before she is told.
+void TfrZyDB::Reread()
+{
+    const auto readMaster = [this] {
+        if (rereadMaster && !xdsMain->IsEditing())
+            rereadMaster->Refresh();
+    };
+    const bool editing = xdsMain->IsEditing();
+    try {
+        xdsMain->Refresh();
+    } catch (const EZyException &) {
+        // Still in the edit, or in none: the reading failed, and the master's would fail the same way.
+        if (!editing || xdsMain->IsEditing())
+            throw;
+        readMaster();
+        throw;
+    }
+    readMaster();
 }
 
 void TfrZyDB::FocusFirstControl()
@@ -232,7 +253,14 @@ void TfrZyDBRWGrid::SettleEdit()
     const auto choices = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     switch (DataSet()->Modified() ? ZyMessageDlg(question, QMessageBox::Question, choices, QMessageBox::Yes) : mrNo) {
     case mrYes:
-        xacPostExecute();
+        try {
+            xacPostExecute();
+        } catch (...) {
+            // The clerk may have been elsewhere: the refusal is about this frame, and what it advises is done here.
+            if (!isAncestorOf(window()->focusWidget()))
+                FocusFirstControl();
+            throw;
+        }
         if (DataSet()->Modified()) // the frame has refused the row, and has said why
             throw SilentAbort();
         return;

@@ -19,6 +19,10 @@ public:
     /// Makes this frame the detail of another. Its dataset is opened on the master row's `field`, as the parameter of
     /// that name, and closed with the master; while the master has no stored row, nothing can be entered.
     void FollowMaster(TZyDataSource &master, const QString &field);
+    /// Makes F5 here read the master's rows again too, once this frame has read its own and is not left in an edit: a
+    /// row here that another clerk deleted may have gone with the master's, which then goes from the master's list,
+    /// and this frame follows the master to the row that takes its place. `FollowMaster` does it.
+    void RereadsMaster(TZyDataSource &master) { rereadMaster = &master; }
 
     /// Closes the dataset and takes its filter and its order off, as closing the form does.
     void ReleaseDataSet();
@@ -42,6 +46,11 @@ protected:
     /// On another row, or on the same one read again.
     virtual void xdsMainDataChange() {}
     virtual void grFrameDrawColumnCell(GridCell &) {}
+
+private:
+    void Reread();
+
+    QPointer<TZyDataSource> rereadMaster;
 };
 
 /// A frame that only lists.

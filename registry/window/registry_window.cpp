@@ -188,6 +188,8 @@ void TfmAnaBase::CaricaFrames(const QStringList &frames, const QStringList &name
         const QString &caption = names.size() == frames.size() ? names[index] : frames[index];
         auto *sheet = new TAnaBaseTabSheet(pcDetailContainer, frames[index]);
         sheet->SheetFrame->SetHint(caption);
+        if (TfrZyDB *frame = sheet->DataFrame())
+            frame->RereadsMaster(*frAnaSubject->xdsMain);
         pcDetailContainer->addTab(sheet, caption);
     }
 }

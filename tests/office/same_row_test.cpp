@@ -1,20 +1,10 @@
 #include "platform/forms/child_form.h"
-#include "tests/office/colleague.h"
+#include "tests/office/jobs.h"
 #include "tests/office/office_test.h"
 
 using namespace example;
 
 namespace {
-
-/// Changes one field of a subject's, in the frame given, and saves: the category, the subject, the frame, the edit,
-/// the text.
-const Job changingAField("ChangingAField", [](Desk &desk, const QStringList &arguments) {
-    desk.OpenRegistry(arguments[0]);
-    desk.GoTo(arguments[1].toInt());
-    desk.Enter(arguments[2]);
-    desk.clerk.Type(arguments[2] + '/' + arguments[3], arguments[4]);
-    desk.Save();
-});
 
 /// Changes a date of this school year's and saves: the edit, the text.
 const Job changingTheSchoolYear("ChangingTheSchoolYear", [](Desk &desk, const QStringList &arguments) {
@@ -134,6 +124,49 @@ TEST_F(SameRow, WhatAColleagueSavedMeanwhileIsNotUndoneAndIsKeptAfterF5)
         EXPECT_THAT(clerk.Text(change.colleaguesEdit), HasText(kept.toUpper()));
         desk.Save();
         EXPECT_EQ(Stored(change), change.after);
+        clerk.CloseForm();
+    }
+}
+
+// F5 in the subject's frame first asks about the edit of a tab, and the save that she chooses is refused: the refusal
+// takes her into the tab, where its F5 works.
+TEST_F(SameRow, TheAdviceOfATabsRefusalWorksAlsoWhenAnotherFrameMetIt)
+{
+    // Without an edit of the colleague's, she deletes the subject.
+    const Change deletion{"frAnaCA", "xdeCampo1", "ENTRA ALLE 9"};
+    const struct
+    {
+        const Change &change;
+        QString refusal;
+        QString toldAtF5;
+    } cases[] = {
+        {changes[1], "L'elemento è stato modificato da un altro utente: premere F5 per rileggerlo."},
+        {deletion, "L'elemento è stato cancellato da un altro utente: premere F5 per rileggere l'elenco.",
+         "L'elemento è stato cancellato da un altro utente."},
+    };
+    for (const auto &[change, refusal, toldAtF5] : cases) {
+        SCOPED_TRACE(change.frame.toStdString());
+        Open(change);
+        clerk.Type(change.frame + '/' + change.edit, change.text);
+        if (change.colleaguesEdit.isEmpty())
+            Colleague(deletingAPupil, paolo, {QString::number(change.subject)}).Finish();
+        else
+            ColleagueChanges(change);
+
+        clerk.Focus("frAnaSubject/xdeNome");
+        clerk.Expect("Ci sono modifiche non salvate").Press("Sì");
+        clerk.Expect(refusal);
+        clerk.Key("F5");
+        if (!toldAtF5.isEmpty())
+            clerk.Expect(toldAtF5);
+        clerk.Key("F5");
+        if (change.colleaguesEdit.isEmpty()) {
+            EXPECT_NE(desk.CurrentSubject(), change.subject);
+            EXPECT_EQ(Count("TAna_Anagrafiche WHERE iAnaId = :id", {{"id", change.subject}}), 0);
+        } else {
+            desk.Save();
+            EXPECT_EQ(Stored(change), change.after);
+        }
         clerk.CloseForm();
     }
 }

@@ -1,7 +1,7 @@
 #include "platform/db/transaction.h"
 #include "platform/forms/child_form.h"
-#include "tests/office/colleague.h"
 #include "tests/office/enrolment.h"
+#include "tests/office/jobs.h"
 #include "tests/office/office_test.h"
 
 using namespace example;
@@ -36,12 +36,6 @@ const Job doingOtherWork("DoingOtherWork", [](Desk &desk, const QStringList &arg
     desk.Delete();
     desk.clerk.Type("frAnaSubject/xdeCognome", "COLLEGA SALVATO");
     desk.Save();
-});
-
-const Job deleting("Deleting", [](Desk &desk, const QStringList &arguments) {
-    desk.OpenRegistry(pupils);
-    desk.GoTo(arguments.first().toInt());
-    desk.Delete();
 });
 
 class SeveralClerks : public OfficeTest
@@ -141,15 +135,21 @@ TEST_F(OneOfSeveralClerks, ARowThatAnotherHasLockedIsSavedOnlyOnceItIsFree)
     EXPECT_EQ(NameOf(person::neverEnrolled), "LUCA MARIA");
 }
 
-TEST_F(OneOfSeveralClerks, NothingOfASubjectThatAnotherHasDeletedSeemsToBeSaved)
+TEST_F(OneOfSeveralClerks, NothingOfASubjectThatAnotherHasDeletedSeemsToBeSavedAndF5ShowsHimGone)
 {
+    // Without an edit, she deletes the row instead.
     const struct
     {
         QString frame, edit, text;
     } cases[] = {
-        {"frAnaSubject", "xdeNome", "LUCA MARIA"}, {"frAnaSubject", "xdlTsd", "LAUREA"},
-        {"frAnaAbt", "xdeIndi", "VIA NUOVA 2"},    {"frAnaGpt", "xdlTutore", "NO"},
-        {"frAnaTel", "xdeTelefono", "111"},        {"frAnaCA", "xdeCampo1", "Entra alle 9"},
+        {"frAnaSubject", "xdeNome", "LUCA MARIA"},
+        {"frAnaSubject", "xdlTsd", "LAUREA"},
+        {"frAnaAbt", "xdeIndi", "VIA NUOVA 2"},
+        {"frAnaGpt", "xdlTutore", "NO"},
+        {"frAnaTel", "xdeTelefono", "111"},
+        {"frAnaCA", "xdeCampo1", "Entra alle 9"},
+        {"frAnaSubject"},
+        {"frAnaTel"},
     };
     // A window for each, since each reads its rows before they go.
     for (const auto &each : cases) {
@@ -158,17 +158,27 @@ TEST_F(OneOfSeveralClerks, NothingOfASubjectThatAnotherHasDeletedSeemsToBeSaved)
         desk.Enter(each.frame);
     }
     const auto forms = Workspace::Instance().Forms();
-    Colleague(deleting, maria, {QString::number(person::neverEnrolled)}).Finish();
+    Colleague(deletingAPupil, maria, {QString::number(person::neverEnrolled)}).Finish();
 
     for (auto form = forms.begin(); const auto &each : cases) {
-        SCOPED_TRACE(each.edit.toStdString());
+        SCOPED_TRACE((each.frame + ' ' + each.edit).toStdString());
         (*form++)->BringToFront();
-        clerk.Type(each.frame + '/' + each.edit, each.text);
-        clerk.Expect("L'elemento è stato cancellato da un altro utente");
-        desk.Save();
-        EXPECT_EQ(clerk.Text(each.edit), each.text);
-        clerk.Trigger("xacCancel");
+        clerk.Expect("L'elemento è stato cancellato da un altro utente: premere F5 per rileggere l'elenco.");
+        if (each.edit.isEmpty()) {
+            desk.Delete();
+        } else {
+            clerk.Type(each.frame + '/' + each.edit, each.text);
+            desk.Save();
+            EXPECT_EQ(clerk.Text(each.edit), each.text);
+            // What she typed goes, and she is told why; not asked whether to save it.
+            clerk.Expect("L'elemento è stato cancellato da un altro utente.");
+        }
+        clerk.Key("F5");
+        EXPECT_NE(desk.CurrentSubject(), person::neverEnrolled);
+        EXPECT_THROW(desk.GoTo(person::neverEnrolled), std::runtime_error);
+        EXPECT_FALSE(clerk.IsEnabled(each.frame + "/xacCancel"));
     }
+    EXPECT_EQ(Count("TAna_Anagrafiche WHERE iAnaId = :id", {{"id", person::neverEnrolled}}), 0);
 }
 
 TEST_F(OneOfSeveralClerks, KeepsWhatSheTypedWhileTheServerIsDown)

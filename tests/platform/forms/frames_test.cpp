@@ -135,6 +135,32 @@ TEST_F(Frames, KeepTheirFocusBehindAnotherTabAndComeForwardToAsk)
     EXPECT_EQ(clerk.Focused(), "xdeValue");
 }
 
+// A detail's row may go with its master's, which F5 in the detail then takes from the master's list; and a refusal met
+// from another frame is given in its own, where F5 works.
+TEST_F(Frames, ReadTheirMasterAgainAtF5WhenAnotherHasDeletedItsRow)
+{
+    const TZyFieldValue scale{{"id", 7}};
+    Sql("INSERT INTO TSca_Scale (iScaId, sScaDesc) VALUES (:id, 'PROVVISORIA')", scale);
+    Sql("INSERT INTO TScaLiv (iScaLivId, iScaId, iLivId, iScaLivOrd) SELECT :id, :id, MIN(iLivId), 1 FROM TLiv_Livelli",
+        scale);
+    clerk.Key("F5");
+    clerk.Select("scales/grFrame", "PROVVISORIA");
+    clerk.Type("xdeValue", "11");
+    Sql("DELETE FROM TScaLiv WHERE iScaId = :id", scale);
+    Sql("DELETE FROM TSca_Scale WHERE iScaId = :id", scale);
+
+    clerk.Focus("scales/grFrame");
+    clerk.Expect("modifiche non salvate").Press("Sì");
+    clerk.Expect("L'elemento è stato cancellato da un altro utente: premere F5 per rileggere l'elenco.");
+    clerk.Key("F5");
+
+    // Her F5 is now the detail's.
+    clerk.Expect("L'elemento è stato cancellato da un altro utente.");
+    clerk.Key("F5");
+    EXPECT_THAT(clerk.Rows("scales/grFrame"), testing::Not(testing::Contains(HasText("PROVVISORIA"))));
+    EXPECT_THAT(clerk.Rows("levels/grFrame"), testing::Not(testing::IsEmpty()));
+}
+
 TEST_F(Frames, TakeNoDetailWhileTheMasterIsNotStored)
 {
     clerk.Trigger("scales/xacInsert");
