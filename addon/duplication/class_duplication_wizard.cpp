@@ -65,8 +65,9 @@ QString ClassDuplicationWizard::ExecuteClone()
         const WriteOutcome outcome =
             PassDoor(connection, {this, Attempt(iClsId)}, [&](Write &write) { duplicated = Duplicate(write, iClsId); });
         Tell(outcome);
-        // An earlier write was settled instead, and the clerk was told to repeat what she still needs.
-        if (!outcome.Written())
+        // An earlier write was settled instead, and the clerk was told to repeat what she still needs. A class whose
+        // duplication had taken place when its answer was lost counts as duplicated, and the others follow.
+        if (!outcome.Done())
             break;
         if (!duplicated)
             NotClonedList += text + "\r\n";

@@ -295,7 +295,7 @@ WriteOutcome PassDoor(TZySQLConnection &connection, const WriteOwner &owner, con
         if (!same)
             return {WriteOutcome::Kind::EarlierSettled, QString(took ? settledTook : settledLost) + nothingNow};
         if (took)
-            return {WriteOutcome::Kind::EarlierSettled, sameTook};
+            return {WriteOutcome::Kind::AlreadyWritten, sameTook};
     }
 
     auto write = std::make_shared<Write>(connection);

@@ -45,13 +45,19 @@ struct WriteOutcome
     enum class Kind {
         Written,
         WrittenDespiteLostAnswer, ///< the commit's answer was lost, and the database shows that it took place
+        /// this very write, whose answer was lost earlier, had taken place, and was not made again
+        AlreadyWritten,
         /// an earlier write whose answer was lost has been settled, and nothing was written now; `told` says how
         EarlierSettled,
     };
     Kind kind = Kind::Written;
     QString told; ///< for the clerk; empty when there is nothing to tell
 
-    bool Written() const { return kind != Kind::EarlierSettled; }
+    /// Whether the work ran now and was committed.
+    bool Written() const { return kind == Kind::Written || kind == Kind::WrittenDespiteLostAnswer; }
+    /// Whether what the owner asked for is in the database, now or since the earlier commit of the same attempt: a
+    /// run of writes goes on after each that is, and stops after one that settled another write instead.
+    bool Done() const { return kind != Kind::EarlierSettled; }
 };
 
 /// Who makes a write, so that a write of hers whose answer was lost while the server was out of reach can be

@@ -32,7 +32,11 @@ void TfrZyOrdGrid::SetColumns(std::vector<GridColumn> columns)
 
 void TfrZyOrdGrid::MovePosition(int places)
 {
-    xdsMain->Refresh(); // another clerk may have changed the order
+    // Another clerk may have changed the order. But a move of hers whose answer was lost is left to the door, which
+    // knows a retry of it from the rows as she saw them: a reading would settle it first, and the retry would move
+    // the row once more.
+    if (!AwaitsSettling(DataSet()->Connection(), this))
+        xdsMain->Refresh();
     const std::vector<Record> shown = DataSet()->Rows();
     if (shown.empty())
         return;

@@ -1,6 +1,7 @@
 #include "registry/parents/parents_frame.h"
 
 #include "platform/controls/messages.h"
+#include "platform/data/door.h"
 #include "registry/diagnostics/debug_info.h"
 #include "registry/filter/filter_queries.h"
 #include "registry/parents/parent_rules.h"
@@ -114,12 +115,15 @@ void TfrAnaGpt::EditTutore()
     const int parentId = DataSet()->AsInteger("iAnaId_P");
     if (parentId == 0)
         return;
-    if (db.dmAuxGpt->CAGControlla({parentId}).Action == dtaInsertCAG) {
-        const WriteOutcome outcome = db.INSERTINTO_TAnaCAG(parentId, afi_CAG_Tutori, "");
-        Tell(outcome);
-        if (!outcome.Written())
-            return;
-    }
+    // Whether the parent lacks the category is asked inside the write, so that a retry of one whose answer was lost
+    // is known to the door as such, before the database shows the category there.
+    const WriteOutcome outcome = PassDoor(db.Connection(), {this, QString("guardian %1").arg(parentId)}, [&](Write &) {
+        if (db.dmAuxGpt->CAGControlla({parentId}).Action == dtaInsertCAG)
+            db.INSERTINTO_TAnaCAG(parentId, afi_CAG_Tutori, "");
+    });
+    Tell(outcome);
+    if (!outcome.Done())
+        return;
 
     const TAnaFilter current = db.GetAnaFilter_Filtro();
     const TZyDataSet &child = *db.xqcAnaBase;

@@ -69,6 +69,9 @@ QStringList TdmModAnaDB::CalcolaCodiceFiscaleGruppo()
                             Column(subject["dAnaNascita"], 10), Column(code, 20));
         });
         Tell(outcome);
+        // An earlier write was settled instead, and the clerk was told that nothing more was saved now.
+        if (!outcome.Done())
+            break;
         if (outcome.Written() && !line.isEmpty())
             lines << line;
         progress.Step();

@@ -149,7 +149,7 @@ void TfrqrsClsMatCmp::Apply()
                         const WriteOutcome outcome = InsClsSesMatCmp(this, {iClsSesId, iMatId, iCmpScaId}, validity);
                         Tell(outcome);
                         // An earlier write was settled instead, and the clerk was told to repeat what she needs.
-                        if (!outcome.Written())
+                        if (!outcome.Done())
                             return;
                         progress.Step();
                     }

@@ -155,7 +155,7 @@ void TfmqrsWizClsSes::InsertClasses()
         });
         Tell(outcome);
         // An earlier write was settled instead, and the clerk was told to repeat what she still needs.
-        if (!outcome.Written())
+        if (!outcome.Done())
             return;
     }
 }

@@ -111,7 +111,9 @@ protected:
         InDialogOf([&] { clerk.Open(command); }, [&](QDialog &) { steps(); });
     }
 
-    QStringList unsaved; ///< the frames in which nothing could be saved, for a test to look at
+    QStringList unsaved;            ///< the frames in which nothing could be saved, for a test to look at
+    QStringList unmoved;            ///< the ordered frames of several rows in which the clerk could not move one
+    std::map<QString, int> savesIn; ///< by frame
     int saves = 0;
 
 private:
@@ -129,14 +131,8 @@ private:
                 break;
             }
         }
-        if (auto *ordered = dynamic_cast<TfrZyOrdGrid *>(&frame);
-            ordered && source.HasStoredRow() && !frame.DataSet()->AtLast() && ordered->xacMoveDown->isEnabled()) {
-            ordered->xacMoveDown->trigger();
-            clerk.Settle();
-            ChangeAndSave(frame, "a row moved down");
-            frame.xacPrior->trigger();
-            ChangeAndSave(frame, "the row that the move put above it");
-        }
+        if (auto *ordered = dynamic_cast<TfrZyOrdGrid *>(&frame))
+            TryMoves(*ordered);
         // The frames that follow this one then show the rows of the row that it began with.
         const std::optional<TZyDataSet::Bookmark> stored =
             source.HasStoredRow() ? std::optional(frame.DataSet()->GetBookmark()) : std::nullopt;
@@ -160,6 +156,36 @@ private:
         }
         if (saves == before)
             unsaved << frame.objectName();
+        savesIn[frame.objectName()] += saves - before;
+    }
+
+    /// Two moves in a row, of the first row down and back up again, each of which rewrites the order numbers of the
+    /// rows that it passes; then each of those rows changed twice.
+    void TryMoves(TfrZyOrdGrid &frame)
+    {
+        SCOPED_TRACE("moves");
+        frame.xdsMain->Cancel();
+        if (frame.DataSet()->RecordCount() < 2)
+            return;
+        Reveal(&frame);
+        frame.DataSet()->MoveTo(0);
+        clerk.Settle();
+        told.clear();
+        for (TZyAction *move : {frame.xacMoveDown, frame.xacMoveUp}) {
+            if (!move->isEnabled()) {
+                unmoved << frame.objectName();
+                return;
+            }
+            move->trigger();
+            clerk.Settle();
+        }
+        for (const QString &message : std::as_const(told))
+            EXPECT_FALSE(IsRefusal(message)) << qPrintable(message);
+        for (const char *step : {"a row moved down and up", "a row moved down and up, again"})
+            ChangeAndSave(frame, step);
+        frame.xacNext->trigger();
+        for (const char *step : {"a row that the moves passed", "a row that the moves passed, again"})
+            ChangeAndSave(frame, step);
     }
 
     /// Deletes the current row; in an ordered list, from above another, whose number then closes the gap: that row
@@ -395,6 +421,7 @@ TEST_P(LoneClerk, IsNeverRefusedInTheWindowOfACommand)
         TryCommand(command);
     EXPECT_GT(saves, 0);
     EXPECT_THAT(unsaved, testing::IsEmpty()) << "frames in which the clerk could save nothing";
+    EXPECT_THAT(unmoved, testing::IsEmpty()) << "ordered frames in which the clerk could move nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, LoneClerk, testing::Range(0, shareCount));
@@ -419,6 +446,8 @@ TEST_P(LoneClerkInTheRegistry, IsNeverRefusedInAnyTabOrAfterOne)
     TryWindow(clerk.Front(), frames);
     EXPECT_GT(saves, 0);
     EXPECT_THAT(unsaved, testing::IsEmpty()) << "frames in which the clerk could save nothing";
+    // Its additional fields, among the other details, each saved again and again.
+    EXPECT_GE(savesIn["frAnaCA"], 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Category, LoneClerkInTheRegistry, testing::Values(1, 2, 3, 5, 6));
