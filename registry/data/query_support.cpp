@@ -59,7 +59,7 @@ int RecordDuplicate(TZySQLConnection &connection, const QString &tableName, cons
                                 .arg(tableName, keyField, others.join(", "));
     const int newKey = ToInteger(GenerateID(connection, tableName)[keyField]);
     if (Execute(connection, copySql, {{"newKey", newKey}, {"oldKey", keyValue}}) != 1)
-        throw EZyException("L'elemento è stato cancellato da un altro utente.");
+        Refuse(connection, {.finding = Finding::Deleted, .detail = QString("%1 %2").arg(tableName).arg(keyValue)});
     Write::On(connection).Inserted(tableName, {{keyField, newKey}});
     return newKey;
 }
