@@ -5,42 +5,59 @@
 
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <map>
 
 namespace {
 
 /// What a write may change without comparing it with what the clerk saw, and why. Nothing else is written without
-/// a comparison: a statement that updates or deletes rows of a table that its write did not compare is refused.
+/// a comparison: a statement that updates or deletes rows of a table that its write did not compare is refused, and
+/// so is a procedure that is not here.
 struct Uncompared
 {
     enum class Kind {
-        Rows,    ///< a table, or a procedure that writes rows
-        Counter, ///< a procedure that only draws or sets a counter: no row carries the write
+        Table,
+        Procedure, ///< one that adds rows
+        Counter,   ///< a procedure that only draws or sets a counter: no row carries the write
+        Reads,     ///< a procedure that writes nothing
     };
     const char *name;
     Kind kind;
+    /// For a table: what may be done to its rows beside adding them.
+    bool updates;
+    bool deletes;
     const char *why;
 };
 
 // Names in capitals.
 const Uncompared uncompared[] = {
-    {"PQRL_CLONEPST", Uncompared::Kind::Rows, "it adds a copy of a study plan; it changes no row"},
-    {"PQRL_CLONECLASSE", Uncompared::Kind::Rows, "it adds a copy of a class; it changes no row"},
-    {"PQRS_CLONCLSMATCMP", Uncompared::Kind::Rows, "it adds copies of a class's assignments; it changes no row"},
-    {"TCLSMATANA", Uncompared::Kind::Rows,
+    {"PQRL_CLONEPST", Uncompared::Kind::Procedure, false, false, "it adds a copy of a study plan; it changes no row"},
+    {"PQRL_CLONECLASSE", Uncompared::Kind::Procedure, false, false, "it adds a copy of a class; it changes no row"},
+    {"PQRS_CLONCLSMATCMP", Uncompared::Kind::Procedure, false, false,
+     "it adds copies of a class's assignments; it changes no row"},
+    {"TCLSMATANA", Uncompared::Kind::Table, true, true,
      "a class's teachers of a subject go with the class or with the subject's plan row, and follow the row to another "
      "subject by a relative change; the councils window compares the rows that it saves"},
-    {"TMATRMAPST", Uncompared::Kind::Rows, "a study plan's subject rows go with the plan"},
-    {"TCMPSCA", Uncompared::Kind::Rows,
+    {"TMATRMAPST", Uncompared::Kind::Table, false, true, "a study plan's subject rows go with the plan"},
+    {"TCMPSCA", Uncompared::Kind::Table, true, true,
      "a component's places in the scales go with it, and those after it close up by a relative change"},
-    {"TCLSSESMAT", Uncompared::Kind::Rows, "a class's assessed subjects are only added and taken away, never changed"},
-    {"TCLSMATCMP", Uncompared::Kind::Rows,
+    {"TCLSSESMAT", Uncompared::Kind::Table, false, true,
+     "a class's assessed subjects are only added and taken away, never changed"},
+    {"TCLSMATCMP", Uncompared::Kind::Table, false, true,
      "a subject's assessed components are only added and taken away, never changed"},
-    {"TCOMCAP", Uncompared::Kind::Rows,
+    {"TCOMCAP", Uncompared::Kind::Table, false, true,
      "postal points are never changed, only added and deleted; a place's go with it"},
-    {"PYSETGETGENID", Uncompared::Kind::Counter, "it draws the next registry code of a category"},
-    {"PYSETGENID", Uncompared::Kind::Counter, "it sets where a category's registry codes start again"},
+    {"PYSETGETGENID", Uncompared::Kind::Counter, false, false, "it draws the next registry code of a category"},
+    {"PYSETGENID", Uncompared::Kind::Counter, false, false, "it sets where a category's registry codes start again"},
+    {"PYSETGETID", Uncompared::Kind::Counter, false, false, "it draws the next key of a table"},
+    {"PYSTEPGEN", Uncompared::Kind::Counter, false, false, "it moves a counter"},
+    {"PYGETID", Uncompared::Kind::Reads, false, false, "it reads where a table's keys have got to"},
+    {"PYCOUNTER", Uncompared::Kind::Reads, false, false, "it counts"},
+    {"PZYL_COMSTA", Uncompared::Kind::Reads, false, false, "it finds a place"},
+    {"PQRE_GET_TELSVC", Uncompared::Kind::Reads, false, false, "it reads a phone's services"},
+    {"PQRE_GET_EMLSVC", Uncompared::Kind::Reads, false, false, "it reads an e-mail address's services"},
+    {"PQRL_FINDCLASSE", Uncompared::Kind::Reads, false, false, "it finds a class's copy in another year"},
 };
 
 const Uncompared *Declared(const QString &name)
@@ -52,23 +69,27 @@ const Uncompared *Declared(const QString &name)
     return nullptr;
 }
 
+/// The sentences of a refused write: what became of the row, as somebody else's work or as another window's, and
+/// what to do. What F5 does is said only where the clerk can press it.
 struct Refusal
 {
-    Finding finding;
-    const char *byAnother; ///< when somebody else did it
-    const char *inAnother; ///< when another window of this program did it
+    const char *byAnother;
+    const char *inAnother;
     const char *advice;
 };
 
-/// The sentences of a refused write. What F5 does is said only where the clerk can press it.
-const Refusal refusals[] = {
-    {Finding::Changed, "L'elemento è stato modificato da un altro utente",
-     "L'elemento è stato modificato in un'altra finestra di questo programma", ": premere F5 per rileggerlo."},
-    {Finding::Came, "L'elemento è stato modificato da un altro utente",
-     "L'elemento è stato modificato in un'altra finestra di questo programma", ": premere F5 per rileggerlo."},
-    {Finding::Deleted, "L'elemento è stato cancellato da un altro utente",
-     "L'elemento è stato cancellato da un altro utente", ": premere F5 per rileggere l'elenco."},
-};
+const Refusal changed{"L'elemento è stato modificato da un altro utente",
+                      "L'elemento è stato modificato in un'altra finestra di questo programma",
+                      ": premere F5 per rileggerlo."};
+const Refusal deleted{"L'elemento è stato cancellato da un altro utente", nullptr,
+                      ": premere F5 per rileggere l'elenco."};
+
+/// A row that came where she saw none is a change of what she saw. A deletion carries no version to tell whose it
+/// was.
+const Refusal &RefusalFor(Finding finding)
+{
+    return finding == Finding::Deleted ? deleted : changed;
+}
 
 const auto savedDespiteLostAnswer = "Il collegamento con il database si è interrotto mentre l'elemento veniva "
                                     "salvato, ma il salvataggio è avvenuto.";
@@ -85,7 +106,14 @@ const auto sameTook = "Il collegamento con il database si era interrotto mentre 
 const auto settledTook = "Il collegamento con il database si era interrotto mentre un elemento veniva salvato: quel "
                          "salvataggio è avvenuto.";
 const auto settledLost = "Il collegamento con il database si era interrotto mentre un elemento veniva salvato: quel "
-                         "salvataggio non è avvenuto, e le sue modifiche sono ancora nella sua finestra.";
+                         "salvataggio non è avvenuto, e va ripetuto.";
+const auto cannotTell =
+    "Il collegamento con il database si è interrotto mentre l'elemento veniva salvato, e non si può "
+    "sapere se il salvataggio sia avvenuto: nel frattempo un altro utente ha modificato l'elemento. "
+    "Premere F5 per rileggerlo e controllarlo.";
+const auto settledCannotTell = "Il collegamento con il database si era interrotto mentre un elemento veniva salvato, e "
+                               "non si può sapere se quel salvataggio sia avvenuto: nel frattempo un altro utente ha "
+                               "modificato l'elemento. Rileggerlo con F5 e controllarlo.";
 const auto nothingNow = " Ora non è stato salvato altro: se serve, ripetere l'operazione.";
 
 QString Conditions(const TZyFieldValue &where, const QString &prefix, TZyFieldValue &params)
@@ -111,6 +139,19 @@ std::vector<QVariant> VersionsNow(TZySQLConnection &connection, const std::vecto
     const Record stored =
         *SelectRow(connection, QString("SELECT %1 FROM RDB$DATABASE").arg(versions.join(", ")), params);
     return {stored.values.begin(), stored.values.end()};
+}
+
+/// The names of the database's procedures, in capitals; read once for each database.
+const QSet<QString> &ProceduresOf(TZySQLConnection &connection)
+{
+    static std::map<QString, QSet<QString>> known;
+    const auto found = known.find(connection.Settings().database);
+    if (found != known.end())
+        return found->second;
+    QSet<QString> names;
+    for (const Record &row : SelectRows(connection, "SELECT TRIM(rdb$procedure_name) FROM rdb$procedures"))
+        names.insert(row[0].toString().toUpper());
+    return known[connection.Settings().database] = std::move(names);
 }
 
 QString DetailOf(const SeenRow &row)
@@ -155,16 +196,32 @@ Pending *PendingOn(TZySQLConnection &connection)
 class PendingWrite
 {
 public:
-    static bool Settle(TZySQLConnection &connection, Pending &pending)
+    using Landing = Write::Landing;
+
+    static Landing Settle(TZySQLConnection &connection, Pending &pending)
     {
-        const bool took = pending.write->Landed(pending.number);
+        const Landing landing = pending.write->Landed(pending.number);
         const Pending settled = std::move(pending);
         Pendings().erase(&connection);
+        const bool took = landing == Landing::Took;
         if (took)
             connection.CountAsCommittedHere(settled.number);
         if (settled.owner.object && settled.write->settled)
             settled.write->settled(took);
-        return took;
+        return landing;
+    }
+
+    /// What the clerk is told of a write settled for another.
+    static QString Told(Landing landing)
+    {
+        switch (landing) {
+        case Landing::Took:
+            return settledTook;
+        case Landing::DidNot:
+            return settledLost;
+        default:
+            return settledCannotTell;
+        }
     }
 };
 
@@ -211,34 +268,31 @@ void Write::ComputesFrom(const QString &table)
         compared << table.toUpper();
 }
 
-void Write::Wrote(const QString &table, const TZyFieldValue &where)
+void Write::Wrote(const QString &table, const TZyFieldValue &where, const QVariant &seen)
 {
-    traces.push_back({Evidence::Written, table, where});
+    traces.push_back({Evidence::Written, table, where, seen});
 }
 
 void Write::Inserted(const QString &table, const TZyFieldValue &where)
 {
-    traces.push_back({Evidence::Inserted, table, where});
+    traces.push_back({Evidence::Inserted, table, where, {}});
 }
 
 void Write::Deleted(const QString &table, const TZyFieldValue &where)
 {
-    traces.push_back({Evidence::Deleted, table, where});
+    traces.push_back({Evidence::Deleted, table, where, {}});
 }
 
 /// An insert undoes nothing; an update or a deletion must have compared the rows of its table, or write a table into
-/// which this very write inserts, unless the table is declared above; anything else must be a declared procedure.
+/// which this very write inserts, unless the table is declared above for it; anything else must be a declared
+/// procedure. The check is by table: it catches a statement that writes a table unseen, not one that, in a table whose
+/// rows it compared, writes others than those.
 void Write::Writing(const QString &sql)
 {
     static const QRegularExpression procedure(R"(^\s*EXECUTE\s+PROCEDURE\s+"?(\w+))",
                                               QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch match = procedure.match(sql); match.hasMatch()) {
-        const Uncompared *declared = Declared(match.captured(1));
-        if (!declared)
-            throw EZyInternalError(QString("La procedura %1 scrive senza dichiararlo.").arg(match.captured(1)));
-        wroteRows = wroteRows || declared->kind == Uncompared::Kind::Rows;
-        return;
-    }
+    if (const QRegularExpressionMatch match = procedure.match(sql); match.hasMatch())
+        return Calls(match.captured(1));
     StatementShape shape;
     try {
         shape = ShapeOf(sql);
@@ -246,36 +300,79 @@ void Write::Writing(const QString &sql)
         throw EZyInternalError("Una scrittura di dati non cambia lo schema del database.", sql.simplified().left(200));
     }
     wroteRows = true;
-    if (shape.kind == StatementKind::Insert && !inserting.contains(shape.table))
-        inserting << shape.table;
-    if (shape.kind != StatementKind::Insert && !compared.contains(shape.table) && !inserting.contains(shape.table) &&
-        !Declared(shape.table)) {
+    if (!touched.contains(shape.table))
+        touched << shape.table;
+    if (shape.kind == StatementKind::Insert) {
+        if (!inserting.contains(shape.table))
+            inserting << shape.table;
+        return;
+    }
+    if (compared.contains(shape.table) || inserting.contains(shape.table))
+        return;
+    const Uncompared *declared = Declared(shape.table);
+    const bool allowed = declared && declared->kind == Uncompared::Kind::Table &&
+                         (shape.kind == StatementKind::Delete ? declared->deletes : declared->updates);
+    if (!allowed) {
         throw EZyInternalError(QString("%1 è scritta senza confrontarne le righe con quelle lette.").arg(shape.table),
                                sql.simplified().left(200));
     }
 }
 
-bool Write::Landed(qint64 number) const
+/// A SELECT may call a procedure that writes: each that it calls must be declared. A name followed by a parenthesis
+/// may also be a function, which the catalogue tells apart.
+void Write::Reading(const QString &sql)
 {
-    return std::ranges::any_of(traces, [&](const Trace &trace) {
+    static const QRegularExpression called(R"re((?:\bFROM|\bJOIN|,)\s+"?(\w+)"?\s*\()re",
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (QRegularExpressionMatchIterator match = called.globalMatch(sql); match.hasNext();) {
+        const QString name = match.next().captured(1);
+        if (ProceduresOf(connection).contains(name.toUpper()))
+            Calls(name);
+    }
+}
+
+void Write::Calls(const QString &procedure)
+{
+    const Uncompared *declared = Declared(procedure);
+    if (!declared || declared->kind == Uncompared::Kind::Table)
+        throw EZyInternalError(QString("La procedura %1 scrive senza dichiararlo.").arg(procedure));
+    if (!touched.contains(procedure.toUpper()))
+        touched << procedure.toUpper();
+}
+
+/// Any row that shows the commit is enough. A changed row that carries neither the version as seen nor the write's
+/// was written by somebody after it, and then it cannot tell.
+Write::Landing Write::Landed(qint64 number) const
+{
+    bool overwritten = false;
+    for (const Trace &trace : traces) {
         TZyFieldValue params;
         const QString versionSql = QString("SELECT RDB$RECORD_VERSION FROM %1 WHERE %2")
                                        .arg(trace.table, Conditions(trace.where, "trace", params));
         const std::optional<Record> stored = SelectRow(connection, versionSql, params);
         switch (trace.kind) {
         case Evidence::Written:
-            return stored && (*stored)[0].toLongLong() == number;
+            if (stored && (*stored)[0].toLongLong() == number)
+                return Landing::Took;
+            overwritten = overwritten ||
+                          (!trace.seen.isNull() && (!stored || (*stored)[0].toLongLong() != trace.seen.toLongLong()));
+            break;
         case Evidence::Inserted:
-            return stored.has_value();
+            if (stored)
+                return Landing::Took;
+            break;
         default:
-            return !stored;
+            if (!stored)
+                return Landing::Took;
         }
-    });
+    }
+    return overwritten ? Landing::CannotTell : Landing::DidNot;
 }
 
 WriteOutcome PassDoor(TZySQLConnection &connection, const WriteOwner &owner, const std::function<void(Write &)> &work,
                       const std::function<void(const EZyDatabaseError &)> &explain)
 {
+    using Landing = Write::Landing;
     if (connection.Watch()) {
         Write &passing = Write::On(connection);
         Atomically(connection, [&] { work(passing); });
@@ -285,17 +382,19 @@ WriteOutcome PassDoor(TZySQLConnection &connection, const WriteOwner &owner, con
     if (Pending *pending = PendingOn(connection)) {
         const bool same =
             owner.object && pending->owner.object == owner.object && pending->owner.attempt == owner.attempt;
-        bool took = false;
+        Landing landing = Landing::DidNot;
         try {
-            took = PendingWrite::Settle(connection, *pending);
+            landing = PendingWrite::Settle(connection, *pending);
         } catch (const EZyDatabaseError &error) {
             // It only reads rows by their keys: what fails is the way to the server.
             throw EZyDatabaseError(EZyDatabaseError::Reason::ConnectionLost, stillUnknown, error.Detail());
         }
         if (!same)
-            return {WriteOutcome::Kind::EarlierSettled, QString(took ? settledTook : settledLost) + nothingNow};
-        if (took)
+            return {WriteOutcome::Kind::EarlierSettled, PendingWrite::Told(landing) + nothingNow};
+        if (landing == Landing::Took)
             return {WriteOutcome::Kind::AlreadyWritten, sameTook};
+        if (landing == Landing::CannotTell)
+            return {WriteOutcome::Kind::EarlierSettled, settledCannotTell};
     }
 
     auto write = std::make_shared<Write>(connection);
@@ -322,15 +421,17 @@ WriteOutcome PassDoor(TZySQLConnection &connection, const WriteOwner &owner, con
                 explain(error);
             throw;
         }
-        bool took = false;
+        Landing landing = Landing::DidNot;
         try {
-            took = write->Landed(number);
+            landing = write->Landed(number);
         } catch (const EZyDatabaseError &) {
             Pendings()[&connection] = {connection.Settings().database, owner, number, write};
             throw EZyDatabaseError(EZyDatabaseError::Reason::ConnectionLost, unknown, error.Detail());
         }
-        if (!took)
+        if (landing == Landing::DidNot)
             throw EZyDatabaseError(EZyDatabaseError::Reason::ConnectionLost, notSaved, error.Detail());
+        if (landing == Landing::CannotTell)
+            throw EZyDatabaseError(EZyDatabaseError::Reason::ConnectionLost, cannotTell, error.Detail());
         connection.CountAsCommittedHere(number);
         return {WriteOutcome::Kind::WrittenDespiteLostAnswer, savedDespiteLostAnswer};
     }
@@ -342,8 +443,8 @@ std::optional<WriteOutcome> SettleEarlierWrite(TZySQLConnection &connection)
     if (!pending || connection.Watch())
         return std::nullopt;
     try {
-        const bool took = PendingWrite::Settle(connection, *pending);
-        return WriteOutcome{WriteOutcome::Kind::EarlierSettled, took ? settledTook : settledLost};
+        return WriteOutcome{WriteOutcome::Kind::EarlierSettled,
+                            PendingWrite::Told(PendingWrite::Settle(connection, *pending))};
     } catch (const EZyDatabaseError &) {
         return std::nullopt;
     }
@@ -357,10 +458,10 @@ bool AwaitsSettling(TZySQLConnection &connection, const QObject *owner)
 
 void Refuse(TZySQLConnection &connection, const Found &found, bool advice)
 {
-    const auto refusal = std::ranges::find(refusals, found.finding, &Refusal::finding);
-    if (refusal == std::end(refusals))
+    if (found.finding == Finding::Same)
         throw EZyInternalError("Nessun rifiuto per una riga come letta.");
-    const bool here = found.finding != Finding::Deleted && connection.CommittedHere(found.version);
-    throw EZyException(QString(here ? refusal->inAnother : refusal->byAnother) + (advice ? refusal->advice : "."),
+    const Refusal &refusal = RefusalFor(found.finding);
+    const bool here = refusal.inAnother && connection.CommittedHere(found.version);
+    throw EZyException(QString(here ? refusal.inAnother : refusal.byAnother) + (advice ? refusal.advice : "."),
                        found.detail);
 }

@@ -88,10 +88,13 @@ public:
     void ComputesFrom(const QString &table);
 
     /// Evidence, for the commit's answer: a row that the write changed carries its transaction's number, a row that
-    /// it inserted exists, a row that it deleted is gone.
-    void Wrote(const QString &table, const TZyFieldValue &where);
+    /// it inserted exists, a row that it deleted is gone. A changed row whose version as seen is given also tells
+    /// when nothing can be known: it carries neither that version nor the write's, since somebody wrote it after.
+    void Wrote(const QString &table, const TZyFieldValue &where, const QVariant &seen = {});
     void Inserted(const QString &table, const TZyFieldValue &where);
     void Deleted(const QString &table, const TZyFieldValue &where);
+    /// Whether a statement of this write has written the table, or called the procedure.
+    bool Touched(const QString &table) const { return touched.contains(table.toUpper()); }
 
     /// Runs, for a write that is settled later and took place, what the owner does after a write: typically the
     /// end of the edit and the reading of what was written.
@@ -103,9 +106,12 @@ private:
     friend class PendingWrite;
 
     void Writing(const QString &sql) override;
-    /// Whether the database shows that the commit of transaction `number` took place. Raises when it cannot be
-    /// reached.
-    bool Landed(qint64 number) const;
+    void Reading(const QString &sql) override;
+    void Calls(const QString &procedure);
+
+    enum class Landing { Took, DidNot, CannotTell };
+    /// What the database shows of the commit of transaction `number`. Raises when it cannot be reached.
+    Landing Landed(qint64 number) const;
 
     enum class Evidence { Written, Inserted, Deleted };
     struct Trace
@@ -113,11 +119,13 @@ private:
         Evidence kind;
         QString table;
         TZyFieldValue where;
+        QVariant seen;
     };
 
     TZySQLConnection &connection;
     QStringList compared;  ///< tables of which rows were compared, in capitals
     QStringList inserting; ///< tables into which the write inserts rows, in capitals
+    QStringList touched;   ///< tables and procedures that its statements write, in capitals
     std::vector<Trace> traces;
     bool wroteRows = false;
     std::function<void(bool)> settled;

@@ -97,12 +97,14 @@ WriteOutcome TZyQueryCollection::Post()
                     bookmark.key = part->WriteAbsentRow();
                 else if (written(part))
                     bookmark.key = part->WriteRow();
-                if (written(part) && !bookmark.key.isNull() && !part->Key().table.isEmpty()) {
+                // Where the part's statements wrote its own table: a companion may write others only.
+                const QString &table = part->Key().table;
+                if (written(part) && !bookmark.key.isNull() && !table.isEmpty() && write.Touched(table)) {
                     const TZyFieldValue where{{part->Key().column, bookmark.key}};
                     if (part->mode == EditMode::Inserting)
-                        write.Inserted(part->Key().table, where);
+                        write.Inserted(table, where);
                     else
-                        write.Wrote(part->Key().table, where);
+                        write.Wrote(table, where, part->SeenVersion(table, bookmark.key));
                 }
             }
         },
@@ -159,6 +161,11 @@ void TZyQueryCollection::Settled(const std::vector<QPointer<TZyQueryCollection>>
     RunAll(readings);
 }
 
+QVariant TZyQueryCollection::SeenVersion(const QString &table, const QVariant &key) const
+{
+    return IsEmpty() || !Guard() ? QVariant() : Guard()->VersionOf(WholeRow(Position()), table, key);
+}
+
 WriteOutcome TZyQueryCollection::Told(const WriteOutcome &outcome)
 {
     if (!outcome.told.isEmpty())
@@ -178,9 +185,9 @@ void TZyQueryCollection::Cancel()
 {
     if (!IsEditing())
         return;
-    // She may be giving up a save whose answer was lost: if it took place, she is told, and it stays.
-    if (AwaitsSettling(Connection(), this))
-        SettleEarlierWrite();
+    // She may be giving up a save whose answer was lost: if it took place, she is told, and it stays. A save of
+    // another window's that the server answers now is settled too, before she goes on.
+    SettleEarlierWrite();
     if (!IsEditing())
         return;
     const std::vector<TZyQueryCollection *> parts = WithCompanionsInEdit();

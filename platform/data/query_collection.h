@@ -129,6 +129,8 @@ private:
     void Settled(const std::vector<QPointer<TZyQueryCollection>> &parts, const std::map<QObject *, Bookmark> &written,
                  quint64 ofAttempt);
     WriteOutcome Told(const WriteOutcome &outcome);
+    /// The version of the table's row of that key as the current row was read; NULL when unknown.
+    QVariant SeenVersion(const QString &table, const QVariant &key) const;
 
     // Saving: query_collection_save.cpp
     void RequireRowAsRead(Write &write);
@@ -139,6 +141,7 @@ private:
     void DeleteRow(Write &write);
     QVariant RunList(const QStringList &statements);
     TZyFieldValue EditedValues() const;
+    void LeaveEvidence(const StatementShape &shape, const TZyFieldValue &values);
     void Run(const QString &sql, TZyFieldValue &values, const QString &table);
     QStringList ListOrDefault(const QStringList &list, StatementKind kind);
     void RebaseEdit(const QVariantList &asRead);

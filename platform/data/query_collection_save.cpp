@@ -84,11 +84,33 @@ QVariant TZyQueryCollection::RunList(const QStringList &statements)
         if (!execute)
             continue;
         Run(statements[index], prop.Values, shape.table);
+        LeaveEvidence(shape, prop.Values);
         if (prop.Is(StatementKind::Insert, Key().table))
             newKey = prop.Values["ZYGENID"];
         ZyAfterExec(prop);
     }
     return newKey;
+}
+
+/// A statement that writes a row by the key it drew or by the row's own key shows, after a lost answer, whether the
+/// save took place.
+void TZyQueryCollection::LeaveEvidence(const StatementShape &shape, const TZyFieldValue &values)
+{
+    Write &write = Write::On(Connection());
+    if (shape.kind == StatementKind::Insert) {
+        const QString key = PrimaryKeyOf(Connection(), shape.table);
+        if (!key.isEmpty() && !values["ZYGENID"].isNull())
+            write.Inserted(shape.table, {{key, values["ZYGENID"]}});
+        return;
+    }
+    const QVariant current = values["ZYCURRID"];
+    if (shape.currentKeyColumn.isEmpty() || current.isNull())
+        return;
+    const TZyFieldValue where{{shape.currentKeyColumn, current}};
+    if (shape.kind == StatementKind::Delete)
+        write.Deleted(shape.table, where);
+    else
+        write.Wrote(shape.table, where, SeenVersion(shape.table, current));
 }
 
 TZyFieldValue TZyQueryCollection::EditedValues() const

@@ -134,6 +134,15 @@ qint64 RowGuard::VersionIn(const QVariantList &row) const
     return 0;
 }
 
+QVariant RowGuard::VersionOf(const QVariantList &row, const QString &table, const QVariant &key) const
+{
+    for (const Stamp &stamp : stamps) {
+        if (SameName(stamp.table, table) && row.value(stamp.keyColumn) == key)
+            return row.value(stamp.versionColumn);
+    }
+    return {};
+}
+
 bool RowGuard::Shows(const QVariantList &asRead, const QVariantList &now) const
 {
     const auto sameRow = [&](const Stamp &stamp) {

@@ -37,6 +37,8 @@ public:
 
     /// The version of the first row that `row`, a whole row of the reading, found; 0 when it found none.
     qint64 VersionIn(const QVariantList &row) const;
+    /// The version of the table's row of that key in `row`; NULL when the reading does not show it.
+    QVariant VersionOf(const QVariantList &row, const QString &table, const QVariant &key) const;
 
     /// Whether `now`, a row of the list read again, is `asRead`: the same rows of the same tables, none that was
     /// absent found, and the same values in every column of the SELECT.

@@ -25,6 +25,8 @@ class WriteWatch
 public:
     virtual ~WriteWatch() = default;
     virtual void Writing(const QString &sql) = 0;
+    /// A SELECT inside a write, which may call a procedure that writes.
+    virtual void Reading(const QString &sql) = 0;
 };
 
 /// The way to one Firebird database. It opens when first used, and again after the server was lost.

@@ -87,6 +87,8 @@ int TZyQuery::Run()
     firebird::Statement &prepared = Prepared();
     if (prepared.Writes())
         connection.AdmitWrite(sql.text);
+    else if (prepared.IsSelect() && connection.Watch())
+        connection.Watch()->Reading(sql.text);
     readAhead.clear();
     cursorOpen = false;
     rowsFetched = 0;

@@ -110,11 +110,15 @@ void TfrZyCampiAgg::Save()
         }
         row.Add("iXValId", NewKey(connection, "TXVal_ValoriCA"));
         write.Inserted("TXVal_ValoriCA", {{"iXValId", row["iXValId"]}});
-        Execute(
-            connection,
-            QString(
-                "INSERT INTO TXVal_ValoriCA (iXValId, iAnaId, iXDefId, %1) VALUES (:iXValId, :iAnaId, :iXDefId, :val)")
-                .arg(ValueColumnOf(definition)),
-            row);
+        const QString insertSql =
+            "INSERT INTO TXVal_ValoriCA (iXValId, iAnaId, iXDefId, %1) VALUES (:iXValId, :iAnaId, :iXDefId, :val)";
+        try {
+            Execute(connection, insertSql.arg(ValueColumnOf(definition)), row);
+        } catch (const EZyDatabaseError &error) {
+            // Two clerks who give the field its first value at once both found none.
+            if (error.GetReason() == EZyDatabaseError::Reason::Duplicate)
+                Refuse(connection, {.finding = Finding::Came, .detail = error.Detail()});
+            throw;
+        }
     }
 }

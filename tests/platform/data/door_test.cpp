@@ -1,4 +1,3 @@
-#include "database/example_school.h"
 #include "platform/data/door.h"
 #include "platform/db/transaction.h"
 #include "tests/support/database_test.h"
@@ -36,6 +35,8 @@ protected:
 
 TEST_F(Door, IsTheOnlyWayToWrite)
 {
+    Sql("CREATE PROCEDURE PNuova (iNum INTEGER) AS BEGIN END");
+    Sql("CREATE PROCEDURE PNuovaRighe (iIn INTEGER) RETURNS (iNum INTEGER) AS BEGIN iNum = iIn; SUSPEND; END");
     const QString before = Name(section);
     const QString rename = "UPDATE TSez_Sezioni SET sSezLDesc = 'FUORI' WHERE iSezId = :id";
     EXPECT_THAT([&] { Execute(connection, rename, {{"id", section}}); }, Raises("non passa dalla porta"));
@@ -49,7 +50,9 @@ TEST_F(Door, IsTheOnlyWayToWrite)
     EXPECT_THAT(inside("DELETE FROM TSez_Sezioni WHERE iSezId = :id", section), Raises("senza confrontarne"));
     EXPECT_THAT(inside("INSERT INTO TSez_Sezioni (iSezId, sSezLDesc) VALUES (:id, 'NUOVA')", 7000),
                 Raises("non lascia traccia"));
-    EXPECT_THAT(inside("EXECUTE PROCEDURE PQRL_CLONEPST :id", example::plan::linguistic), Raises("non lascia traccia"));
+    // A procedure that it does not know may write, also one that a SELECT calls.
+    EXPECT_THAT(inside("EXECUTE PROCEDURE PNuova :id", 1), Raises("La procedura PNuova scrive senza dichiararlo"));
+    EXPECT_THAT(inside("SELECT iNum FROM RDB$DATABASE, PNuovaRighe(:id)", 1), Raises("PNuovaRighe scrive"));
     EXPECT_EQ(Name(section), before);
     EXPECT_EQ(Count("TSez_Sezioni WHERE sSezLDesc = 'NUOVA'"), 0);
 
