@@ -84,8 +84,9 @@ WriteOutcome TZyQueryCollection::Post()
             });
             // All of them before anything is written, so that nothing of this very save looks like another clerk's
             // work.
+            // A whole reading that is owed stays owed until a save ends: one that an earlier write asked for, settled
+            // during this edit, would otherwise be dropped, and the list would go on showing rows no longer stored.
             for (TZyQueryCollection *part : parts) {
-                part->readAll = false;
                 if (written(part) && part->mode == EditMode::Editing)
                     part->RequireRowAsRead(write);
                 else if (written(part) && part != this && mode == EditMode::Editing)
