@@ -468,3 +468,33 @@ TEST_F(LostCounterCommit, ARegistryCodeWhoseAnswerIsLostIsSkippedAndNoSubjectGet
                          "WHERE sAnaCognome = 'PERDUTO'"),
               QStringList{"0000005003"});
 }
+
+// The deletion of a row of an ordered list, whose answer was lost while the server was away, is settled by the save of
+// another row once it is back: she is told, what she typed stays, and after her save the list shows the rows numbered
+// as the deletion left them.
+TEST_F(LostCounterCommit, AnOrderedDeletionSettledByAnotherSaveLeavesTheListAfterThatSave)
+{
+    clerk.Open("Piani Studio");
+    clerk.Select("frqrlPianiStudio/grFrame", "LABORATORIO MUSICALE");
+    clerk.Select("frqrlPianiMaterie/grFrame", "STORIA");
+    relay.StayAway(true);
+    relay.Lose(CommitRelay::Loss::Answer);
+    clerk.Expect("non si può ancora sapere se il salvataggio sia avvenuto");
+    clerk.Expect("Confermi la cancellazione").Press("Sì");
+    clerk.Key("Ctrl+Del");
+    ASSERT_EQ(relay.Lost(), 1);
+    relay.StayAway(false);
+
+    clerk.Select("frqrlPianiMaterie/grFrame", "MUSICA");
+    clerk.Type("frqrlPianiMaterie/xdeiMatRmaPstnInseg", "3");
+    clerk.Expect("Il collegamento con il database si era interrotto mentre un elemento veniva salvato: quel "
+                 "salvataggio è avvenuto. Ora non è stato salvato altro: se serve, ripetere l'operazione.");
+    clerk.Key("Ctrl+S");
+    EXPECT_EQ(clerk.Text("xdeiMatRmaPstnInseg"), "3");
+    clerk.Key("Ctrl+S");
+    EXPECT_THAT(clerk.Rows("frqrlPianiMaterie/grFrame"),
+                ElementsAre(HasText("1|MUSICA|"), HasText("2|STORIA DELL'ARTE|")));
+    EXPECT_EQ(StoredRows("SELECT iMatRmaPstOrdine, iMatRmaPstnInseg FROM TMatRmaPst WHERE iPstId = :plan ORDER BY 1",
+                         {{"plan", plan::unused}}),
+              QStringList({"1|3", "2|"}));
+}
