@@ -469,14 +469,80 @@ TEST_F(LostCounterCommit, ARegistryCodeWhoseAnswerIsLostIsSkippedAndNoSubjectGet
               QStringList{"0000005003"});
 }
 
-// The deletion of a row of an ordered list, whose answer was lost while the server was away, is settled by the save of
-// another row once it is back: she is told, what she typed stays, and after her save the list shows the rows numbered
-// as the deletion left them.
-TEST_F(LostCounterCommit, AnOrderedDeletionSettledByAnotherSaveLeavesTheListAfterThatSave)
+namespace {
+
+/// A deletion whose answer is lost while the server is away, and the save of another row of the same list that
+/// settles it once the server is back.
+struct SettledDeletion;
+
+class LostDeletionSettled : public LostCounterCommit, public testing::WithParamInterface<SettledDeletion>
 {
-    clerk.Open("Piani Studio");
-    clerk.Select("frqrlPianiStudio/grFrame", "LABORATORIO MUSICALE");
-    clerk.Select("frqrlPianiMaterie/grFrame", "STORIA");
+public:
+    using LostCounterCommit::clerk;
+    using LostCounterCommit::desk;
+    using LostCounterCommit::StoredRows;
+};
+
+struct SettledDeletion
+{
+    const char *name;
+    std::function<void(LostDeletionSettled &)> open; ///< on the row to delete
+    std::function<void(LostDeletionSettled &)> editAnother;
+    const char *typed; ///< the edit that she types into
+    /// The list and the database after her save.
+    std::function<void(LostDeletionSettled &)> shown;
+};
+
+const SettledDeletion settledDeletions[] = {
+    {
+        "OrderedRow",
+        [](LostDeletionSettled &test) {
+            test.clerk.Open("Piani Studio");
+            test.clerk.Select("frqrlPianiStudio/grFrame", "LABORATORIO MUSICALE");
+            test.clerk.Select("frqrlPianiMaterie/grFrame", "STORIA");
+        },
+        [](LostDeletionSettled &test) {
+            test.clerk.Select("frqrlPianiMaterie/grFrame", "MUSICA");
+            test.clerk.Type("frqrlPianiMaterie/xdeiMatRmaPstnInseg", "3");
+        },
+        "xdeiMatRmaPstnInseg",
+        [](LostDeletionSettled &test) {
+            EXPECT_THAT(test.clerk.Rows("frqrlPianiMaterie/grFrame"),
+                        ElementsAre(HasText("1|MUSICA|"), HasText("2|STORIA DELL'ARTE|")));
+            EXPECT_EQ(test.StoredRows("SELECT iMatRmaPstOrdine, iMatRmaPstnInseg FROM TMatRmaPst "
+                                      "WHERE iPstId = :plan ORDER BY 1",
+                                      {{"plan", plan::unused}}),
+                      QStringList({"1|3", "2|"}));
+        },
+    },
+    {
+        "Subject",
+        [](LostDeletionSettled &test) {
+            test.desk.OpenRegistry(pupils);
+            test.desk.GoTo(person::neverEnrolled);
+        },
+        [](LostDeletionSettled &test) {
+            test.desk.GoTo(person::son);
+            test.clerk.Type("frAnaSubject/xdeNome", "MARCO ANTONIO");
+        },
+        "xdeNome",
+        [](LostDeletionSettled &test) {
+            EXPECT_THROW(test.desk.GoTo(person::neverEnrolled), std::runtime_error);
+            EXPECT_EQ(
+                test.StoredRows("SELECT sAnaNome FROM TAna_Anagrafiche WHERE iAnaId = :id", {{"id", person::son}}),
+                QStringList{"MARCO ANTONIO"});
+        },
+    },
+};
+
+} // namespace
+
+// She is told of the deletion, what she typed stays, and after her save the list no longer shows the row that went,
+// and shows the others as the deletion left them.
+TEST_P(LostDeletionSettled, ByTheSaveOfAnotherRowLeavesTheListAfterThatSave)
+{
+    const SettledDeletion &deletion = GetParam();
+    deletion.open(*this);
     relay.StayAway(true);
     relay.Lose(CommitRelay::Loss::Answer);
     clerk.Expect("non si può ancora sapere se il salvataggio sia avvenuto");
@@ -485,16 +551,15 @@ TEST_F(LostCounterCommit, AnOrderedDeletionSettledByAnotherSaveLeavesTheListAfte
     ASSERT_EQ(relay.Lost(), 1);
     relay.StayAway(false);
 
-    clerk.Select("frqrlPianiMaterie/grFrame", "MUSICA");
-    clerk.Type("frqrlPianiMaterie/xdeiMatRmaPstnInseg", "3");
+    deletion.editAnother(*this);
+    const QString typed = clerk.Text(deletion.typed);
     clerk.Expect("Il collegamento con il database si era interrotto mentre un elemento veniva salvato: quel "
                  "salvataggio è avvenuto. Ora non è stato salvato altro: se serve, ripetere l'operazione.");
-    clerk.Key("Ctrl+S");
-    EXPECT_EQ(clerk.Text("xdeiMatRmaPstnInseg"), "3");
-    clerk.Key("Ctrl+S");
-    EXPECT_THAT(clerk.Rows("frqrlPianiMaterie/grFrame"),
-                ElementsAre(HasText("1|MUSICA|"), HasText("2|STORIA DELL'ARTE|")));
-    EXPECT_EQ(StoredRows("SELECT iMatRmaPstOrdine, iMatRmaPstnInseg FROM TMatRmaPst WHERE iPstId = :plan ORDER BY 1",
-                         {{"plan", plan::unused}}),
-              QStringList({"1|3", "2|"}));
+    desk.Save();
+    EXPECT_EQ(clerk.Text(deletion.typed), typed);
+    desk.Save();
+    deletion.shown(*this);
 }
+
+INSTANTIATE_TEST_SUITE_P(Deletion, LostDeletionSettled, testing::ValuesIn(settledDeletions),
+                         [](const auto &info) { return std::string(info.param.name); });
