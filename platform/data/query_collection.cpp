@@ -83,9 +83,10 @@ WriteOutcome TZyQueryCollection::Post()
                     self->Settled(kept, *bookmarks, ofAttempt);
             });
             // All of them before anything is written, so that nothing of this very save looks like another clerk's
-            // work.
+            // work. A whole reading that is owed stays owed until a save ends: one that an earlier write asked for,
+            // settled during this edit, would otherwise be dropped, and the list would go on showing rows no longer
+            // stored.
             for (TZyQueryCollection *part : parts) {
-                part->readAll = false;
                 if (written(part) && part->mode == EditMode::Editing)
                     part->RequireRowAsRead(write);
                 else if (written(part) && part != this && mode == EditMode::Editing)
@@ -205,13 +206,15 @@ WriteOutcome TZyQueryCollection::Delete()
     if (!CanDelete())
         throw EZyException("L'elemento non può essere cancellato.");
     const Bookmark bookmark = GetBookmark();
-    readAll = false;
     const WriteOwner owner{this, "delete " + bookmark.key.toString()};
     const WriteOutcome outcome = PassDoor(
         Connection(), owner,
         [&](Write &write) {
+            // Settled while she edits another row, it leaves the list to be read whole after her save.
             write.WhenSettled([self = QPointer(this), bookmark](bool took) {
-                if (self && took && !self->IsEditing())
+                if (self && took && self->IsEditing())
+                    self->readAll = true;
+                else if (self && took)
                     self->ReadAfterWriting(bookmark, true, true);
             });
             DeleteRow(write);

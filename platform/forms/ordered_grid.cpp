@@ -84,8 +84,12 @@ void TfrZyOrdGrid::Number(const QString &attempt, const std::function<void(std::
     const QString table = ShapeOf(queryOrder).table;
     const WriteOutcome outcome = PassDoor(connection, {this, attempt}, [&](Write &write) {
         write.ComputesFrom(table);
+        // She may be editing a row of the list by the time the write is settled: a reading now would drop what she
+        // typed, so the list is read whole after her save instead.
         write.WhenSettled([self = QPointer(this)](bool) {
-            if (self)
+            if (self && self->DataSet()->IsEditing())
+                self->DataSet()->ReadAllAfterSave();
+            else if (self)
                 self->DataSet()->Refresh();
         });
         std::vector<Record> rows =

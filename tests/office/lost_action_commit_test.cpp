@@ -7,9 +7,9 @@ using namespace example;
 using testing::ElementsAre;
 
 // The saves that a clerk starts outside a list's Ctrl+S, each a write of its own or a run of them: a duplication, a
-// move, a job over the list, an address action, a wizard. When the answer of the first commit is lost, the database is
-// asked whether it took place; and when it cannot be asked, the clerk repeats the action once the server is back, and
-// it is not made again.
+// move, a deletion, a job over the list, an address action, a wizard, the additional fields saved alone. When the
+// answer of the first commit is lost, the database is asked whether it took place; and when it cannot be asked, the
+// clerk repeats the action once the server is back, and it is not made again.
 
 namespace {
 
@@ -42,6 +42,7 @@ enum class Server {
 class LostActionCommit : public OfficeTest, public testing::WithParamInterface<std::tuple<Action, Server>>
 {
 public:
+    using OfficeTest::Count;
     using OfficeTest::Sql;
     using OfficeTest::StoredRows;
 
@@ -145,9 +146,17 @@ public:
         node->treeWidget()->setCurrentItem(node);
     }
 
+    /// Deletes the row of the list that has the focus, confirming.
+    void DeleteRow()
+    {
+        clerk.Expect("Confermi la cancellazione").Press("Sì");
+        clerk.Key("Ctrl+Del");
+    }
+
     CommitRelay relay{server.Port()};
     Desk desk{relay.Routed(maria)};
     Clerk &clerk = desk.clerk;
+    int subjectsAtFirst = Count("TAna_Anagrafiche");
 };
 
 const QString lyceumClassesSql = R"(
@@ -200,6 +209,58 @@ const Action actions[] = {
             return test.StoredRows(lyceumClassesSql, {{"institute", institute::lyceum}, {"of", thisYear::class1A}});
         },
         {"1:1A", "2:2A", "3:3A", "4:4A", "5:5A", "6:2B", "7:1B", "8:3B", "9:1C", "10:2C"},
+    },
+    {
+        "PlanSubjectDeleted",
+        [](LostActionCommit &test) {
+            test.clerk.Open("Piani Studio");
+            test.clerk.Select("frqrlPianiStudio/grFrame", "LABORATORIO MUSICALE");
+            test.clerk.Select("frqrlPianiMaterie/grFrame", "STORIA");
+        },
+        LostActionCommit::Repeated([](LostActionCommit &test) { test.DeleteRow(); }),
+        [](LostActionCommit &test) {
+            return test.StoredRows(R"(
+                SELECT item.iMatRmaPstOrdine || ':' || mat.sMatLDesc
+                FROM TMatRmaPst item
+                JOIN TMatRma rma ON rma.iMatRmaId = item.iMatRmaId
+                JOIN TMat_Materie mat ON mat.iMatId = rma.iMatId
+                WHERE item.iPstId = :plan
+                ORDER BY item.iMatRmaPstOrdine)",
+                                   {{"plan", plan::unused}});
+        },
+        {"1:MUSICA", "2:STORIA DELL'ARTE"},
+    },
+    {
+        "SubjectDeleted",
+        [](LostActionCommit &test) {
+            test.desk.OpenRegistry(pupils);
+            test.desk.GoTo(person::neverEnrolled);
+        },
+        LostActionCommit::Repeated([](LostActionCommit &test) { test.DeleteRow(); }),
+        [](LostActionCommit &test) {
+            // Hers, and how many subjects have gone: a retry made again would take the next one.
+            return QStringList{
+                QString::number(test.Count("TAna_Anagrafiche WHERE iAnaId = :id", {{"id", person::neverEnrolled}})),
+                QString::number(test.subjectsAtFirst - test.Count("TAna_Anagrafiche"))};
+        },
+        {"0", "1"},
+    },
+    {
+        "AdditionalFieldSaved",
+        [](LostActionCommit &test) {
+            test.desk.OpenRegistry(pupils);
+            test.desk.GoTo(person::son);
+            test.desk.Enter("frAnaCA");
+        },
+        LostActionCommit::Repeated([](LostActionCommit &test) {
+            test.clerk.Type("frAnaCA/xdeCampo1", "Entra alle 9");
+            test.desk.Save();
+        }),
+        [](LostActionCommit &test) {
+            return test.StoredRows("SELECT sXValTesto FROM TXVal_ValoriCA WHERE iAnaId = :id AND iXDefId = 1",
+                                   {{"id", person::son}});
+        },
+        {"Entra alle 9"},
     },
     {
         "MissingFiscalCodesComputed",
@@ -370,7 +431,9 @@ protected:
 } // namespace
 
 // A registry code comes from a sequence, which moves on outside any transaction: a code whose answer is lost is used up
-// whatever became of the commit, and the next draw skips it. Setting where the codes start again can be repeated.
+// whatever became of the commit, and the next draw skips it. Where the codes start again is set as soon as she asks,
+// whatever becomes of the commit, and setting it again does no harm; nothing is left to settle when the server comes
+// back.
 TEST_F(LostCounterCommit, ARegistryCodeWhoseAnswerIsLostIsSkippedAndNoSubjectGetsTwo)
 {
     desk.OpenRegistry(pupils);
@@ -385,14 +448,19 @@ TEST_F(LostCounterCommit, ARegistryCodeWhoseAnswerIsLostIsSkippedAndNoSubjectGet
         relay.StayAway(false);
     };
 
+    const auto pupilsReached = [&] { return Stored("SELECT GEN_ID(GANACAG_1, 0) FROM RDB$DATABASE").toInt(); };
     clerk.Type("xdeAnaCagCode", "5000");
-    losing(false, "acCagcodeSet");
+    for (const bool away : {true, false}) {
+        losing(away, "acCagcodeSet");
+        EXPECT_EQ(pupilsReached(), 5000);
+    }
     clerk.Trigger("acCagcodeSet");
+    EXPECT_EQ(pupilsReached(), 5000);
     for (const bool away : {true, false}) {
         losing(away, "acCagcodeGet");
         EXPECT_EQ(clerk.Text("xdeAnaCagCode"), "0000005000");
     }
-    ASSERT_EQ(relay.Lost(), 3);
+    ASSERT_EQ(relay.Lost(), 4);
     clerk.Trigger("acCagcodeGet");
     EXPECT_EQ(clerk.Text("xdeAnaCagCode"), "0000005003");
     desk.Save();
@@ -400,3 +468,98 @@ TEST_F(LostCounterCommit, ARegistryCodeWhoseAnswerIsLostIsSkippedAndNoSubjectGet
                          "WHERE sAnaCognome = 'PERDUTO'"),
               QStringList{"0000005003"});
 }
+
+namespace {
+
+/// A deletion whose answer is lost while the server is away, and the save of another row of the same list that
+/// settles it once the server is back.
+struct SettledDeletion;
+
+class LostDeletionSettled : public LostCounterCommit, public testing::WithParamInterface<SettledDeletion>
+{
+public:
+    using LostCounterCommit::clerk;
+    using LostCounterCommit::desk;
+    using LostCounterCommit::StoredRows;
+};
+
+struct SettledDeletion
+{
+    const char *name;
+    std::function<void(LostDeletionSettled &)> open; ///< on the row to delete
+    std::function<void(LostDeletionSettled &)> editAnother;
+    const char *typed; ///< the edit that she types into
+    /// The list and the database after her save.
+    std::function<void(LostDeletionSettled &)> shown;
+};
+
+const SettledDeletion settledDeletions[] = {
+    {
+        "OrderedRow",
+        [](LostDeletionSettled &test) {
+            test.clerk.Open("Piani Studio");
+            test.clerk.Select("frqrlPianiStudio/grFrame", "LABORATORIO MUSICALE");
+            test.clerk.Select("frqrlPianiMaterie/grFrame", "STORIA");
+        },
+        [](LostDeletionSettled &test) {
+            test.clerk.Select("frqrlPianiMaterie/grFrame", "MUSICA");
+            test.clerk.Type("frqrlPianiMaterie/xdeiMatRmaPstnInseg", "3");
+        },
+        "xdeiMatRmaPstnInseg",
+        [](LostDeletionSettled &test) {
+            EXPECT_THAT(test.clerk.Rows("frqrlPianiMaterie/grFrame"),
+                        ElementsAre(HasText("1|MUSICA|"), HasText("2|STORIA DELL'ARTE|")));
+            EXPECT_EQ(test.StoredRows("SELECT iMatRmaPstOrdine, iMatRmaPstnInseg FROM TMatRmaPst "
+                                      "WHERE iPstId = :plan ORDER BY 1",
+                                      {{"plan", plan::unused}}),
+                      QStringList({"1|3", "2|"}));
+        },
+    },
+    {
+        "Subject",
+        [](LostDeletionSettled &test) {
+            test.desk.OpenRegistry(pupils);
+            test.desk.GoTo(person::neverEnrolled);
+        },
+        [](LostDeletionSettled &test) {
+            test.desk.GoTo(person::son);
+            test.clerk.Type("frAnaSubject/xdeNome", "MARCO ANTONIO");
+        },
+        "xdeNome",
+        [](LostDeletionSettled &test) {
+            EXPECT_THROW(test.desk.GoTo(person::neverEnrolled), std::runtime_error);
+            EXPECT_EQ(
+                test.StoredRows("SELECT sAnaNome FROM TAna_Anagrafiche WHERE iAnaId = :id", {{"id", person::son}}),
+                QStringList{"MARCO ANTONIO"});
+        },
+    },
+};
+
+} // namespace
+
+// She is told of the deletion, what she typed stays, and after her save the list no longer shows the row that went,
+// and shows the others as the deletion left them.
+TEST_P(LostDeletionSettled, ByTheSaveOfAnotherRowLeavesTheListAfterThatSave)
+{
+    const SettledDeletion &deletion = GetParam();
+    deletion.open(*this);
+    relay.StayAway(true);
+    relay.Lose(CommitRelay::Loss::Answer);
+    clerk.Expect("non si può ancora sapere se il salvataggio sia avvenuto");
+    clerk.Expect("Confermi la cancellazione").Press("Sì");
+    clerk.Key("Ctrl+Del");
+    ASSERT_EQ(relay.Lost(), 1);
+    relay.StayAway(false);
+
+    deletion.editAnother(*this);
+    const QString typed = clerk.Text(deletion.typed);
+    clerk.Expect("Il collegamento con il database si era interrotto mentre un elemento veniva salvato: quel "
+                 "salvataggio è avvenuto. Ora non è stato salvato altro: se serve, ripetere l'operazione.");
+    desk.Save();
+    EXPECT_EQ(clerk.Text(deletion.typed), typed);
+    desk.Save();
+    deletion.shown(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deletion, LostDeletionSettled, testing::ValuesIn(settledDeletions),
+                         [](const auto &info) { return std::string(info.param.name); });
