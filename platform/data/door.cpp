@@ -1,5 +1,6 @@
 #include "platform/data/door.h"
 
+#include "platform/data/event.h"
 #include "platform/data/statement_shape.h"
 #include "platform/db/transaction.h"
 
@@ -198,17 +199,43 @@ class PendingWrite
 public:
     using Landing = Write::Landing;
 
-    static Landing Settle(TZySQLConnection &connection, Pending &pending)
+    /// Once the database has answered, the write is settled, whatever its owner then does.
+    static Landing Finish(TZySQLConnection &connection, Pending &pending, Landing landing)
     {
-        const Landing landing = pending.write->Landed(pending.number);
         const Pending settled = std::move(pending);
         Pendings().erase(&connection);
         const bool took = landing == Landing::Took;
         if (took)
             connection.CountAsCommittedHere(settled.number);
-        if (settled.owner.object && settled.write->settled)
-            settled.write->settled(took);
+        if (settled.owner.object) {
+            std::vector<std::function<void()>> steps;
+            for (const auto &step : settled.write->settled)
+                steps.emplace_back([&step, took] { step(took); });
+            RunAll(steps);
+        }
         return landing;
+    }
+
+    /// Asks the database, which it reads by keys alone: what fails is the way to the server, and the sentence says so.
+    static Landing Ask(Pending &pending)
+    {
+        try {
+            return pending.write->Landed(pending.number);
+        } catch (const EZyDatabaseError &error) {
+            throw EZyDatabaseError(EZyDatabaseError::Reason::ConnectionLost, stillUnknown, error.Detail());
+        }
+    }
+
+    /// Nothing while the server cannot be asked.
+    static std::optional<WriteOutcome> SettleQuietly(TZySQLConnection &connection, Pending &pending)
+    {
+        Landing landing = Landing::DidNot;
+        try {
+            landing = Ask(pending);
+        } catch (const EZyDatabaseError &) {
+            return std::nullopt;
+        }
+        return WriteOutcome{WriteOutcome::Kind::EarlierSettled, Told(Finish(connection, pending, landing))};
     }
 
     /// What the clerk is told of a write settled for another.
@@ -382,13 +409,7 @@ WriteOutcome PassDoor(TZySQLConnection &connection, const WriteOwner &owner, con
     if (Pending *pending = PendingOn(connection)) {
         const bool same =
             owner.object && pending->owner.object == owner.object && pending->owner.attempt == owner.attempt;
-        Landing landing = Landing::DidNot;
-        try {
-            landing = PendingWrite::Settle(connection, *pending);
-        } catch (const EZyDatabaseError &error) {
-            // It only reads rows by their keys: what fails is the way to the server.
-            throw EZyDatabaseError(EZyDatabaseError::Reason::ConnectionLost, stillUnknown, error.Detail());
-        }
+        const Landing landing = PendingWrite::Finish(connection, *pending, PendingWrite::Ask(*pending));
         if (!same)
             return {WriteOutcome::Kind::EarlierSettled, PendingWrite::Told(landing) + nothingNow};
         if (landing == Landing::Took)
@@ -442,12 +463,7 @@ std::optional<WriteOutcome> SettleEarlierWrite(TZySQLConnection &connection)
     Pending *pending = PendingOn(connection);
     if (!pending || connection.Watch())
         return std::nullopt;
-    try {
-        return WriteOutcome{WriteOutcome::Kind::EarlierSettled,
-                            PendingWrite::Told(PendingWrite::Settle(connection, *pending))};
-    } catch (const EZyDatabaseError &) {
-        return std::nullopt;
-    }
+    return PendingWrite::SettleQuietly(connection, *pending);
 }
 
 bool AwaitsSettling(TZySQLConnection &connection, const QObject *owner)

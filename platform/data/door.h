@@ -96,9 +96,9 @@ public:
     /// Whether a statement of this write has written the table, or called the procedure.
     bool Touched(const QString &table) const { return touched.contains(table.toUpper()); }
 
-    /// Runs, for a write that is settled later and took place, what the owner does after a write: typically the
-    /// end of the edit and the reading of what was written.
-    void WhenSettled(std::function<void(bool took)> settle) { settled = std::move(settle); }
+    /// Runs, for a write that is settled later, what the owner does after a write: typically the end of the edit and
+    /// the reading of what was written. Each part of a write that passes inside another adds its own, run in order.
+    void WhenSettled(std::function<void(bool took)> settle) { settled.push_back(std::move(settle)); }
 
 private:
     friend WriteOutcome PassDoor(TZySQLConnection &, const WriteOwner &, const std::function<void(Write &)> &,
@@ -128,7 +128,7 @@ private:
     QStringList touched;   ///< tables and procedures that its statements write, in capitals
     std::vector<Trace> traces;
     bool wroteRows = false;
-    std::function<void(bool)> settled;
+    std::vector<std::function<void(bool)>> settled;
 };
 
 /// Runs `work` as one write: in a snapshot transaction of its own, or as part of the write that is passing already,
