@@ -153,8 +153,9 @@ private:
     bool modified = false;
     bool readAll = false;
     int lastGeneratedId = 0;
-    quint64 attempt = 0;                   ///< of the edit or deletion, which a retry of it keeps
-    mutable QStringList guardedStatements; ///< the SELECT and the statements that `guardedTables` was found in
+    quint64 attempt = 0;                    ///< of the edit or deletion, which a retry of it keeps
+    std::map<QString, QString> primaryKeys; ///< of the tables that its inserts write, asked once
+    mutable QStringList guardedStatements;  ///< the SELECT and the statements that `guardedTables` was found in
     mutable QStringList guardedTables;
     QPointer<TZyQueryCollection> principal;
     std::vector<QPointer<TZyQueryCollection>> companions;

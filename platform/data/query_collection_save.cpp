@@ -98,7 +98,10 @@ void TZyQueryCollection::LeaveEvidence(const StatementShape &shape, const TZyFie
 {
     Write &write = Write::On(Connection());
     if (shape.kind == StatementKind::Insert) {
-        const QString key = PrimaryKeyOf(Connection(), shape.table);
+        auto known = primaryKeys.find(shape.table);
+        if (known == primaryKeys.end())
+            known = primaryKeys.emplace(shape.table, PrimaryKeyOf(Connection(), shape.table)).first;
+        const QString &key = known->second;
         if (!key.isEmpty() && !values["ZYGENID"].isNull())
             write.Inserted(shape.table, {{key, values["ZYGENID"]}});
         return;
